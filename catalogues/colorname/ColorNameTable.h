@@ -1,0 +1,126 @@
+#pragma once
+// The "ColorName" page as design data: its 151 entries, the swatches, label columns, headings
+// and title, the two hidden name lists and where the window's layout steps make each control.
+#include <array>
+
+#include "platform/Color.h"
+#include "platform/Design.h"
+
+namespace colorname {
+
+// Tab page of TP that holds every control of this page.
+inline constexpr int kPage = 1;
+
+inline constexpr int kEntryCount = 151;
+inline constexpr int kGroupCount = 9;
+inline constexpr int kColumnCount = 18;
+
+struct CatalogEntry {
+    int index;               // CRA member, and row of PM0 and SpeakPM0
+    platform::Rect rect;     // the swatch, window coordinates
+    platform::Color colour;  // the swatch's fill, opaque
+    const char* code;        // as printed beside the swatch ("8470ff" is printed in lower case)
+    const char* name;        // as printed, a trailing "*" included
+    const char* pickedName;  // shown in the preview when the entry is picked
+    const char* spokenName;  // handed to speech as it stands
+    int group;               // position in kGroups
+};
+
+// Entry i is kEntries[i].
+extern const std::array<CatalogEntry, kEntryCount> kEntries;
+
+// A hue group: its heading above the first swatch and two label columns beside the swatches.
+struct Group {
+    const char* heading;
+    int headingIndex;  // ST member
+    int codeColumn;    // CST member printing the codes, left of the swatches
+    int nameColumn;    // CST member printing the names, right of the swatches
+    int first;         // first entry
+    int count;         // entries, and lines of each label column
+    int swatchLeft;
+};
+
+// In page order: column by column, top to bottom.
+extern const std::array<Group, kGroupCount> kGroups;
+
+inline constexpr int kSwatchWidth = 24;
+inline constexpr int kSwatchHeight = 12;
+inline constexpr int kSwatchBorder = 1;
+inline constexpr platform::Color kSwatchTopLeft{0xEEEEEE};
+inline constexpr platform::Color kSwatchBottomRight{0x777777};
+inline constexpr platform::Color kSwatchBottomRightDark{0x888888};
+// Swatches are drawn with a transparent background, are enabled and have no tooltip.
+inline constexpr bool kSwatchTransparent = true;
+
+// The design bottom-right edge; ResetRA and a pick replace it with the platform's bevel colours.
+constexpr platform::Color DesignBottomRight(int index) {
+    return (index == 21 || (index >= 33 && index <= 72)) ? kSwatchBottomRightDark
+                                                         : kSwatchBottomRight;
+}
+
+// kCRA[i] is the design of CRA(i): hidden until the delayed reveal.
+extern const std::array<platform::SwatchDesign, kEntryCount> kCRA;
+
+inline constexpr const char* kLabelFont = "Osaka−等幅";  // U+2212, not a hyphen
+inline constexpr int kHeadingFontSize = 12;
+inline constexpr int kColumnFontSize = 10;
+// The columns' lines are laid at this fixed pitch so that line k stays level with swatch k.
+inline constexpr int kColumnLinePitch = 14;
+inline constexpr platform::Color kLabelTextColor{0x191919};
+
+// kCST[i] is CST(i), a code or name column: one line per entry of its group, joined with "\r".
+extern const std::array<platform::LabelDesign, kColumnCount> kCST;
+// kST[i] is ST(i), a group heading.
+extern const std::array<platform::LabelDesign, kGroupCount> kST;
+// STTitle(0), the page title; it says 147 although the page holds 151 entries.
+extern const platform::LabelDesign kSTTitle;
+
+// A hidden pop-up menu that serves as a string table.
+struct PopupMenuDesign {
+    const char* name;
+    platform::Rect rect;
+    platform::FontSpec font;
+    const char* text;  // rows separated by "\r"
+    bool visible;
+    bool enabled;
+    int selectedRow;   // at start
+};
+
+// PM0's design text ends with "\r", so it has an empty row 151 that no swatch reaches.
+inline constexpr int kPM0RowCount = kEntryCount + 1;
+extern const PopupMenuDesign kPM0Design;
+extern const PopupMenuDesign kSpeakPM0Design;
+extern const std::array<const char*, kPM0RowCount> kPM0Rows;
+extern const std::array<const char*, kEntryCount> kSpeakPM0Rows;
+
+// Control-set classes of this page and the member a no-argument Constructor copies.
+struct SetClass {
+    const char* set;
+    const char* className;
+    int templateMember;
+    const char* mouseDown;  // handler the class wires, or nullptr
+};
+
+inline constexpr std::array<SetClass, 4> kSetClasses = {{
+    {"CRA", "MainWindow.CRA", 0, "CRA_MouseDown"},
+    {"CST", "MainWindow.CST", 28, nullptr},
+    {"ST", "MainWindow.ST", 3, nullptr},
+    {"STTitle", "MainWindow.STTitle", 0, nullptr},
+}};
+
+// One run of the window's creation order: members first to last of a set, both included, made
+// by layout step CreateControls<step>; a single control has first and last -1. Rows of other
+// pages and strips stand where they fall between this page's controls.
+struct MakeStep {
+    int step;
+    const char* set;
+    int first;
+    int last;
+    bool colorName;  // made with this page's design
+};
+
+inline constexpr int kControlsPerStep = 30;
+inline constexpr int kMakeStepCount = 54;
+extern const std::array<MakeStep, kMakeStepCount> kMakeSteps;
+
+}  // namespace colorname

@@ -1,0 +1,85 @@
+#include "platform/Application.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "platform/Errors.h"
+
+namespace platform {
+
+namespace {
+Application* g_app = nullptr;
+}
+
+Application::Application() { g_app = this; }
+Application::~Application() {
+    if (g_app == this) g_app = nullptr;
+}
+
+Application* Application::Instance() { return g_app; }
+
+void Application::SetVersion(int major, int minor, int revision) {
+    major_ = major;
+    minor_ = minor;
+    revision_ = revision;
+    if (QCoreApplication::instance())
+        QCoreApplication::setApplicationVersion(QString::fromStdString(Version()));
+}
+
+std::string Application::Version() const {
+    return std::to_string(major_) + "." + std::to_string(minor_) + "." + std::to_string(revision_);
+}
+
+void Application::AddMenuHandler(const std::string& itemName, std::function<bool()> handler) {
+    menuHandlers_[itemName] = std::move(handler);
+}
+
+bool Application::HandleMenu(const std::string& itemName) {
+    auto it = menuHandlers_.find(itemName);
+    return it != menuHandlers_.end() && it->second();
+}
+
+bool Application::HasMenuHandler(const std::string& itemName) const {
+    return menuHandlers_.count(itemName) > 0;
+}
+
+void Application::RunCloseOnce() {
+    if (closed_) return;
+    closed_ = true;
+    Dispatch("App.Event_Close", [this] { Event_Close(); });
+}
+
+void Application::Quit(int code) {
+    RunCloseOnce();
+    QCoreApplication::exit(code);
+}
+
+struct Runtime::Impl {
+    Impl(int& argc, char** argv) : app(argc, argv) {
+        // Qt's own dialogs speak Japanese, as the rest of the program does.
+        if (qtTranslator.load(QLocale(QLocale::Japanese), "qtbase", "_",
+                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            app.installTranslator(&qtTranslator);
+    }
+    QApplication app;
+    QTranslator qtTranslator;
+};
+
+Runtime::Runtime(int& argc, char** argv) {
+    QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    impl_ = std::make_unique<Impl>(argc, argv);
+    QApplication::setStyle("Fusion");
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+Runtime::~Runtime() = default;
+
+int Runtime::Exec(Application& app) {
+    QObject::connect(&impl_->app, &QCoreApplication::aboutToQuit, [&app] { app.RunCloseOnce(); });
+    Dispatch("App.Event_Open", [&app] { app.Event_Open(); });
+    return impl_->app.exec();
+}
+
+}  // namespace platform

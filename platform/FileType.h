@@ -1,0 +1,22 @@
+#pragma once
+// A file type description, and the registry the program hands its types to.
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct FileType {
+    std::string Name;
+    std::string Extensions;  // ".html;.htm"
+    std::string MacType;
+    std::string MacCreator;
+    std::string MimeType;
+    bool Imported = false;
+    std::string ConformsTo;
+    std::string UTI;
+};
+
+void RegisterFileType(const FileType& type);
+const std::vector<FileType>& RegisteredFileTypes();
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+// A JSON object of string members, written compactly.
+#include <map>
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+
+class JSONException : public std::runtime_error {
+public:
+    explicit JSONException(const std::string& what) : std::runtime_error(what) {}
+};
+
+class KeyNotFoundException : public std::runtime_error {
+public:
+    explicit KeyNotFoundException(const std::string& key) : std::runtime_error("Key: " + key) {}
+};
+
+class JSONObject {
+public:
+    void SetString(const std::string& key, const std::string& value);
+    bool HasKey(const std::string& key) const;
+    // The member as text; KeyNotFoundException when absent, JSONException when not a string.
+    std::string StringValue(const std::string& key) const;
+    // "{...}" with no spaces or line breaks, no trailing line ending.
+    std::string ToString() const;
+    // JSONException when the text is not one JSON object.
+    static JSONObject Parse(const std::string& text);
+
+private:
+    std::map<std::string, std::string> strings_;
+    std::map<std::string, bool> others_;  // members that are not strings
+};
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+// One menu model, shown as the window's menu bar. Commands reach handlers by the
+// item's Name: the window's table first, then the application's.
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class MenuItem {
+public:
+    enum class Kind { Plain, Quit, ApplicationMenu };
+
+    explicit MenuItem(Kind kind = Kind::Plain) : kind_(kind) {}
+
+    std::string Name;
+    bool AutoEnabled = false;
+    std::string Value;  // the text shown; "-" is a separator
+    bool Visible = true;
+    std::string Shortcut;  // "Cmd+Q": Command is Ctrl here
+
+    Kind GetKind() const { return kind_; }
+    void Append(std::unique_ptr<MenuItem> item) { items_.push_back(std::move(item)); }
+    const std::vector<std::unique_ptr<MenuItem>>& Items() const { return items_; }
+    MenuItem* Child(const std::string& name) const;
+
+private:
+    Kind kind_;
+    std::vector<std::unique_ptr<MenuItem>> items_;
+};
+
+class MenuBar {
+public:
+    virtual ~MenuBar() = default;
+    void Append(std::unique_ptr<MenuItem> menu) { menus_.push_back(std::move(menu)); }
+    const std::vector<std::unique_ptr<MenuItem>>& Menus() const { return menus_; }
+    MenuItem* Find(const std::string& name) const;  // a top-level menu by Name
+
+private:
+    std::vector<std::unique_ptr<MenuItem>> menus_;
+};
+
+}  // namespace platform

@@ -1,0 +1,168 @@
+#include "platform/Picture.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+
+#include "platform/QtColor.h"
+
+namespace platform {
+
+struct Picture::State {
+    QImage image;            // what was drawn
+    QImage mask;             // grey levels, empty when none
+    mutable QImage shown;    // image with the mask applied
+    mutable bool stale = true;
+    Color drawingColor{0x000000};
+    int penWidth = 1;
+    QFont font{"IPAPGothic"};
+};
+
+Picture::Picture(int width, int height, bool alpha) : state_(std::make_unique<State>()) {
+    state_->image = QImage(std::max(width, 1), std::max(height, 1),
+                           alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    state_->image.fill(alpha ? Qt::transparent : Qt::white);
+    state_->font.setPixelSize(12);
+}
+
+Picture::~Picture() = default;
+
+std::shared_ptr<Picture> Picture::Open(const std::filesystem::path& file) {
+    QImage img;
+    if (!img.load(QString::fromStdString(file.string()))) return nullptr;
+    return FromImage(img);
+}
+
+std::shared_ptr<Picture> Picture::FromImage(const QImage& image) {
+    if (image.isNull()) return nullptr;
+    auto p = std::make_shared<Picture>(image.width(), image.height(), true);
+    p->state_->image = image.convertToFormat(QImage::Format_ARGB32);
+    p->state_->stale = true;
+    return p;
+}
+
+int Picture::Width() const { return state_->image.width(); }
+int Picture::Height() const { return state_->image.height(); }
+
+void Picture::ApplyMask(const Picture& mask) {
+    state_->mask = mask.state_->image.convertToFormat(QImage::Format_Grayscale8)
+                       .scaled(Width(), Height());
+    state_->stale = true;
+}
+
+bool Picture::HasMask() const { return !state_->mask.isNull(); }
+
+const QImage& Picture::Image() const {
+    if (state_->mask.isNull()) return state_->image;
+    if (state_->stale) {
+        state_->shown = state_->image.convertToFormat(QImage::Format_ARGB32);
+        const int w = Width(), h = Height();
+        for (int y = 0; y < h; ++y) {
+            auto* px = reinterpret_cast<QRgb*>(state_->shown.scanLine(y));
+            const uchar* m = state_->mask.constScanLine(y);
+            for (int x = 0; x < w; ++x) {
+                const int a = qAlpha(px[x]) * (255 - m[x]) / 255;
+                px[x] = qRgba(qRed(px[x]), qGreen(px[x]), qBlue(px[x]), a);
+            }
+        }
+        state_->stale = false;
+    }
+    return state_->shown;
+}
+
+QImage& Picture::MutableImage() {
+    state_->stale = true;
+    return state_->image;
+}
+
+Color Picture::Pixel(int x, int y) const {
+    const QImage& img = Image();
+    if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return Color(0xFF000000u);
+    return FromQColor(QColor::fromRgba(img.pixel(x, y)));
+}
+
+void Picture::SetPixel(int x, int y, Color c) {
+    if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
+    MutableImage().setPixel(x, y, ToQColor(c).rgba());
+}
+
+// Drawing.
+
+namespace {
+struct Drawing {
+    explicit Drawing(Picture& p) : painter(&p.MutableImage()) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+    }
+    QPainter painter;
+};
+}  // namespace
+
+Color Graphics::DrawingColor() const { return picture_.DrawState().drawingColor; }
+void Graphics::SetDrawingColor(Color c) { picture_.DrawState().drawingColor = c; }
+int Graphics::PenWidth() const { return picture_.DrawState().penWidth; }
+void Graphics::SetPenWidth(int w) { picture_.DrawState().penWidth = std::max(w, 1); }
+void Graphics::SetTextFont(const std::string& family, int pixelSize) {
+    auto& f = picture_.DrawState().font;
+    f.setFamily(QString::fromStdString(family));
+    f.setPixelSize(std::max(pixelSize, 1));
+}
+
+void Graphics::FillRect(int x, int y, int w, int h) {
+    Drawing d(picture_);
+    d.painter.setCompositionMode(QPainter::CompositionMode_Source);
+    d.painter.fillRect(x, y, w, h, ToQColor(DrawingColor()));
+}
+
+void Graphics::ClearRect(int x, int y, int w, int h) {
+    Drawing d(picture_);
+    d.painter.setCompositionMode(QPainter::CompositionMode_Source);
+    d.painter.fillRect(x, y, w, h, Qt::transparent);
+}
+
+void Graphics::DrawRect(int x, int y, int w, int h) {
+    Drawing d(picture_);
+    const QColor c = ToQColor(DrawingColor());
+    const int pw = PenWidth();
+    // The pen lies inside the rectangle, as a frame pw pixels wide.
+    d.painter.fillRect(x, y, w, pw, c);
+    d.painter.fillRect(x, y + h - pw, w, pw, c);
+    d.painter.fillRect(x, y, pw, h, c);
+    d.painter.fillRect(x + w - pw, y, pw, h, c);
+}
+
+void Graphics::DrawLine(int x1, int y1, int x2, int y2) {
+    Drawing d(picture_);
+    d.painter.setRenderHint(QPainter::Antialiasing, true);
+    d.painter.setPen(QPen(ToQColor(DrawingColor()), PenWidth(), Qt::SolidLine, Qt::SquareCap));
+    d.painter.drawLine(x1, y1, x2, y2);
+}
+
+void Graphics::FillOval(int x, int y, int w, int h) {
+    Drawing d(picture_);
+    d.painter.setRenderHint(QPainter::Antialiasing, true);
+    d.painter.setPen(Qt::NoPen);
+    d.painter.setBrush(ToQColor(DrawingColor()));
+    d.painter.drawEllipse(x, y, w, h);
+}
+
+void Graphics::DrawString(const std::string& text, int x, int baselineY) {
+    Drawing d(picture_);
+    d.painter.setRenderHint(QPainter::TextAntialiasing, true);
+    d.painter.setFont(picture_.DrawState().font);
+    d.painter.setPen(ToQColor(DrawingColor()));
+    d.painter.drawText(x, baselineY, QString::fromStdString(text));
+}
+
+void Graphics::DrawPicture(const Picture& source, int x, int y, int w, int h, int sx, int sy,
+                           int sw, int sh) {
+    Drawing d(picture_);
+    d.painter.drawImage(QRect(x, y, w, h), source.Image(), QRect(sx, sy, sw, sh));
+}
+
+void Graphics::DrawPicture(const Picture& source, int x, int y) {
+    Drawing d(picture_);
+    d.painter.drawImage(x, y, source.Image());
+}
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+#pragma once
+// Services of the desktop: clipboard, keyboard and pointer, screens, files and
+// launching other programs, the system's bevel colours and cursor.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/Color.h"
+#include "platform/Picture.h"
+
+namespace platform {
+
+namespace Clipboard {
+void SetText(const std::string& text);
+std::string Text();
+// The picture on the clipboard, or nullptr when it holds none.
+PicturePtr GetPicture();
+}  // namespace Clipboard
+
+// Modifier keys: during a press, the state the press came with; otherwise the state now
+// (also while the pointer is outside the program's windows).
+namespace Keyboard {
+bool ShiftKey();
+bool CommandKey();  // Ctrl here
+bool OptionKey();   // Alt here
+}  // namespace Keyboard
+
+namespace System {
+int MouseX();  // global screen coordinates
+int MouseY();
+int ScreenWidth(int screen = 0);
+int ScreenHeight(int screen = 0);
+void SetPointingHandCursor();
+Color LightBevelColor();
+Color DarkBevelColor();
+}  // namespace System
+
+namespace Files {
+std::filesystem::path ExecutableFile();
+// The user's application-data folder; empty when there is none.
+std::filesystem::path ApplicationDataFolder();
+// The folder that holds the running program's ".app" folder.
+std::filesystem::path FolderForEmptyPath();
+// "X.app" runs X.app/Contents/bin/X; other files open with the desktop's handler.
+// Returns false, with the reason on stderr, when nothing could be started.
+bool Launch(const std::filesystem::path& item, bool activate = true);
+// Replaces the file in one step: written to a temporary file that is renamed over it.
+bool WriteAtomically(const std::filesystem::path& file, const std::string& content,
+                     std::string* error = nullptr);
+std::optional<std::string> ReadText(const std::filesystem::path& file, std::string* error = nullptr);
+}  // namespace Files
+
+}  // namespace platform

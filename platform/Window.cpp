@@ -1,0 +1,448 @@
+#include "platform/Window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDrag>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include "platform/Application.h"
+#include "platform/Errors.h"
+#include "platform/Menu.h"
+#include "platform/Private.h"
+#include "platform/QtColor.h"
+
+namespace platform {
+
+namespace detail {
+std::optional<Qt::KeyboardModifiers>& PressModifiers() {
+    static std::optional<Qt::KeyboardModifiers> mods;
+    return mods;
+}
+}  // namespace detail
+
+namespace {
+
+// Holds the modifiers of a press for the handlers that ask for them while it runs.
+struct PressScope {
+    explicit PressScope(Qt::KeyboardModifiers m) { detail::PressModifiers() = m; }
+    ~PressScope() { detail::PressModifiers().reset(); }
+};
+
+bool Contains(const Rect& r, int x, int y) {
+    return x >= r.left && y >= r.top && x < r.left + r.width && y < r.top + r.height;
+}
+
+}  // namespace
+
+class SurfaceWidget : public QWidget {
+public:
+    explicit SurfaceWidget(Window& w) : QWidget(nullptr), window_(w) {
+        setMouseTracking(true);
+        setAcceptDrops(true);
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
+    }
+
+    Color background{0xE6E6E6};
+    bool translucent = false;
+    PicturePtr backdrop;
+    Control* captured = nullptr;   // the control that took the press
+    bool windowDrag = false;       // the window's own background press
+    Control* hover = nullptr;
+
+    void Press(int x, int y, Qt::KeyboardModifiers mods);
+    void Drag(int x, int y);
+    void Release(int x, int y);
+    void Hover(int x, int y);
+    void Drop(int x, int y, PicturePtr picture);
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QPainter p(this);
+        const QRect dirty = e->rect();
+        if (translucent) {
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.fillRect(dirty, ToQColor(background));
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        } else {
+            p.fillRect(dirty, ToQColor(background));
+        }
+        if (backdrop) p.drawImage(0, 0, backdrop->Image());
+        for (Control* c : window_.Controls()) {
+            if (c->Widget() || !c->Shown()) continue;
+            const Rect& r = c->Bounds();
+            if (!dirty.intersects(QRect(r.left, r.top, std::max(r.width, 1), std::max(r.height, 1))))
+                continue;
+            c->Paint(p);
+        }
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() != Qt::LeftButton) return;
+        Press(int(e->position().x()), int(e->position().y()), e->modifiers());
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        const int x = int(e->position().x()), y = int(e->position().y());
+        if (e->buttons() & Qt::LeftButton)
+            Drag(x, y);
+        else
+            Hover(x, y);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() != Qt::LeftButton) return;
+        Release(int(e->position().x()), int(e->position().y()));
+    }
+    void leaveEvent(QEvent*) override { Hover(-1, -1); }
+    void dragEnterEvent(QDragEnterEvent* e) override {
+        if (e->mimeData()->hasImage()) e->acceptProposedAction();
+    }
+    void dragMoveEvent(QDragMoveEvent* e) override {
+        const QPoint p = e->position().toPoint();
+        if (e->mimeData()->hasImage() && window_.DropTargetAt(p.x(), p.y()))
+            e->acceptProposedAction();
+        else
+            e->ignore();
+    }
+    void dropEvent(QDropEvent* e) override {
+        const QPoint p = e->position().toPoint();
+        PicturePtr pic;
+        if (e->mimeData()->hasImage())
+            pic = Picture::FromImage(qvariant_cast<QImage>(e->mimeData()->imageData()));
+        if (!pic) return;
+        e->acceptProposedAction();
+        Drop(p.x(), p.y(), pic);
+    }
+
+private:
+    Window& window_;
+};
+
+class TopLevelWindow : public QMainWindow {
+public:
+    explicit TopLevelWindow(Window& w) : window_(w) {}
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        // The window stays readable until the application has run its close handler.
+        e->ignore();
+        Dispatch("Event_Close", [this] { window_.Event_Close(); });
+    }
+    void changeEvent(QEvent* e) override {
+        if (e->type() == QEvent::ActivationChange)
+            Dispatch("Activate", [this] {
+                if (isActiveWindow())
+                    window_.Event_Activate();
+                else
+                    window_.Event_Deactivate();
+            });
+        QMainWindow::changeEvent(e);
+    }
+
+private:
+    Window& window_;
+};
+
+struct Window::Impl {
+    explicit Impl(Window& w) : top(w), surface(new SurfaceWidget(w)) { top.setCentralWidget(surface); }
+    TopLevelWindow top;
+    SurfaceWidget* surface;
+    std::unique_ptr<NativeView> native;
+    int width = 920, height = 870;
+};
+
+void detail::InvalidateRect(Window* window, const Rect& r) {
+    if (!window) return;
+    window->Surface()->update(r.left - 1, r.top - 1, r.width + 2, r.height + 2);
+}
+
+// Surface event routing.
+
+void SurfaceWidget::Press(int x, int y, Qt::KeyboardModifiers mods) {
+    PressScope scope(mods);
+    captured = nullptr;
+    windowDrag = false;
+    const auto& cs = window_.Controls();
+    for (auto it = cs.rbegin(); it != cs.rend(); ++it) {
+        Control* c = *it;
+        if (c->Widget() || !c->HandlesPress() || !c->Shown() || !c->Enabled()) continue;
+        if (!Contains(c->Bounds(), x, y)) continue;
+        if (auto* tp = dynamic_cast<TabPanel*>(c)) {
+            const int tab = tp->TabAt(x, y);
+            if (tab < 0) continue;  // the page area itself takes no press
+            tp->SetValue(tab);
+            return;
+        }
+        bool take = false;
+        Dispatch("MouseDown", [&] { take = c->MouseDown(x - c->Left(), y - c->Top()); });
+        if (take) captured = c;
+        return;
+    }
+    bool take = false;
+    Dispatch("Event_MouseDown", [&] { take = window_.Event_MouseDown(x, y); });
+    windowDrag = take;
+}
+
+void SurfaceWidget::Drag(int x, int y) {
+    if (captured) {
+        Control* c = captured;
+        if (c->MouseDrag) Dispatch("MouseDrag", [&] { c->MouseDrag(x - c->Left(), y - c->Top()); });
+    } else if (windowDrag) {
+        Dispatch("Event_MouseDrag", [&] { window_.Event_MouseDrag(x, y); });
+    }
+}
+
+void SurfaceWidget::Release(int x, int y) {
+    Control* c = captured;
+    captured = nullptr;
+    windowDrag = false;
+    if (c && c->MouseUp) Dispatch("MouseUp", [&] { c->MouseUp(x - c->Left(), y - c->Top()); });
+}
+
+void SurfaceWidget::Hover(int x, int y) {
+    Control* now = nullptr;
+    const auto& cs = window_.Controls();
+    for (auto it = cs.rbegin(); it != cs.rend() && x >= 0; ++it) {
+        Control* c = *it;
+        if (c->Widget() || !c->Shown()) continue;
+        if (!(c->MouseEnter || c->MouseExit || c->HandlesPress())) continue;
+        if (Contains(c->Bounds(), x, y)) {
+            now = c;
+            break;
+        }
+    }
+    if (now == hover) return;
+    Control* old = hover;
+    hover = now;
+    if (old && old->MouseExit) Dispatch("MouseExit", old->MouseExit);
+    if (now && now->MouseEnter) Dispatch("MouseEnter", now->MouseEnter);
+}
+
+void SurfaceWidget::Drop(int x, int y, PicturePtr picture) {
+    Control* target = window_.DropTargetAt(x, y);
+    if (!target || !target->DropObject) return;
+    DragItem item(std::move(picture));
+    Dispatch("DropObject", [&] { target->DropObject(item); });
+}
+
+// Window.
+
+Window::Window() : impl_(std::make_unique<Impl>(*this)) {
+    impl_->top.setAttribute(Qt::WA_DeleteOnClose, false);
+    SetFixedSize(impl_->width, impl_->height);
+}
+
+Window::~Window() {
+    // Controls are owned by the derived window and die after this; detach their widgets.
+    for (Control* c : controls_)
+        if (QWidget* w = c->Widget()) w->setParent(nullptr);
+}
+
+QWidget* Window::Surface() const { return impl_->surface; }
+QWidget* Window::TopLevel() const { return &impl_->top; }
+
+void Window::SetTitle(const std::string& title) {
+    impl_->top.setWindowTitle(QString::fromStdString(title));
+}
+std::string Window::Title() const { return impl_->top.windowTitle().toStdString(); }
+
+void Window::SetFixedSize(int width, int height) {
+    impl_->width = width;
+    impl_->height = height;
+    impl_->surface->setFixedSize(width, height);
+    impl_->top.setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                              Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint);
+    impl_->top.layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+int Window::Width() const { return impl_->width; }
+int Window::Height() const { return impl_->height; }
+
+int Window::Left() const { return impl_->surface->mapToGlobal(QPoint(0, 0)).x(); }
+int Window::Top() const { return impl_->surface->mapToGlobal(QPoint(0, 0)).y(); }
+
+void Window::SetLeft(int x) {
+    const int dx = x - Left();
+    impl_->top.move(impl_->top.pos() + QPoint(dx, 0));
+}
+void Window::SetTop(int y) {
+    const int dy = y - Top();
+    impl_->top.move(impl_->top.pos() + QPoint(0, dy));
+}
+
+void Window::CenterOnScreen() {
+    QScreen* s = QGuiApplication::primaryScreen();
+    if (!s) return;
+    impl_->top.adjustSize();
+    const QRect g = s->availableGeometry();
+    const QSize sz = impl_->top.sizeHint();
+    impl_->top.move(g.center() - QPoint(sz.width() / 2, sz.height() / 2));
+}
+
+void Window::SetBackdrop(PicturePtr picture) {
+    impl_->surface->backdrop = std::move(picture);
+    impl_->surface->update();
+}
+
+void Window::SetBackgroundColor(Color c, bool opaque) {
+    impl_->surface->background = c;
+    impl_->surface->translucent = !opaque;
+    if (!opaque) {
+        impl_->top.setAttribute(Qt::WA_TranslucentBackground, true);
+        impl_->surface->setAttribute(Qt::WA_TranslucentBackground, true);
+    }
+    impl_->surface->update();
+}
+
+void Window::SetMenuBar(MenuBar* bar) {
+    menuBar_ = bar;
+    QMenuBar* qbar = impl_->top.menuBar();
+    qbar->clear();
+    if (!bar) return;
+    for (const auto& menu : bar->Menus()) {
+        QMenu* qmenu = qbar->addMenu(QString::fromStdString(menu->Value));
+        qmenu->setObjectName(QString::fromStdString(menu->Name));
+        for (const auto& item : menu->Items()) {
+            if (item->Value == "-") {
+                qmenu->addSeparator();
+                continue;
+            }
+            QAction* a = qmenu->addAction(QString::fromStdString(item->Value));
+            a->setObjectName(QString::fromStdString(item->Name));
+            a->setVisible(item->Visible);
+            if (!item->Shortcut.empty()) {
+                QString sc = QString::fromStdString(item->Shortcut);
+                sc.replace("Cmd+", "Ctrl+").replace("Option+", "Alt+");
+                a->setShortcut(QKeySequence(sc));
+                a->setShortcutContext(Qt::ApplicationShortcut);
+            }
+            const std::string name = item->Name;
+            const bool quit = item->GetKind() == MenuItem::Kind::Quit;
+            QObject::connect(a, &QAction::triggered, [this, name, quit] {
+                if (quit) {
+                    if (Application* app = Application::Instance()) app->Quit(0);
+                    return;
+                }
+                Dispatch(name.c_str(), [&] {
+                    if (!HandleMenu(name))
+                        if (Application* app = Application::Instance()) app->HandleMenu(name);
+                });
+            });
+        }
+    }
+}
+
+void Window::AddMenuHandler(const std::string& itemName, std::function<bool()> handler) {
+    menuHandlers_[itemName] = std::move(handler);
+}
+
+bool Window::HandleMenu(const std::string& itemName) {
+    auto it = menuHandlers_.find(itemName);
+    return it != menuHandlers_.end() && it->second();
+}
+
+// Enables what has something behind it: the quit item, or a bound handler.
+static void EnableMenus(QMenuBar* qbar, MenuBar* bar, const std::map<std::string, std::function<bool()>>& own) {
+    if (!bar) return;
+    Application* app = Application::Instance();
+    for (const auto& menu : bar->Menus()) {
+        for (const auto& item : menu->Items()) {
+            QAction* a = qbar->findChild<QAction*>(QString::fromStdString(item->Name));
+            if (!a) continue;
+            const bool bound = own.count(item->Name) || (app && app->HasMenuHandler(item->Name));
+            const bool quit = item->GetKind() == MenuItem::Kind::Quit;
+            a->setEnabled(item->AutoEnabled && (bound || quit));
+        }
+    }
+}
+
+void Window::Add(const std::string& name, Control& control) {
+    static uint32_t order = 0;
+    control.order_ = ++order;
+    controls_.push_back(&control);
+    control.Attach(*this, name, impl_->surface);
+    if (QWidget* w = control.Widget()) w->raise();
+    control.Invalidate();
+}
+
+void Window::Open() {
+    EnableMenus(impl_->top.menuBar(), menuBar_, menuHandlers_);
+    for (Control* c : controls_)
+        if (c->Open) Dispatch("Open", c->Open);
+    Event_Open();
+    Show();
+}
+
+void Window::Show() {
+    impl_->top.show();
+    impl_->top.raise();
+    impl_->top.activateWindow();
+}
+
+void Window::Close() { impl_->top.close(); }
+bool Window::IsOpen() const { return impl_->top.isVisible(); }
+
+void Window::PageChanged() {
+    for (Control* c : controls_)
+        if (c->Widget()) c->UpdateShown();
+    impl_->surface->update();
+}
+
+void* Window::NativeHandle() {
+    if (!impl_->native) {
+        impl_->native = std::make_unique<NativeView>();
+        impl_->native->window = this;
+    }
+    return impl_->native.get();
+}
+
+Control* Window::ControlAt(int x, int y) const {
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+        Control* c = *it;
+        if (c->Shown() && c->HandlesPress() && Contains(c->Bounds(), x, y)) return c;
+    }
+    return nullptr;
+}
+
+Control* Window::DropTargetAt(int x, int y) const {
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+        Control* c = *it;
+        if (c->Shown() && c->AcceptsPictureDrop() && Contains(c->Bounds(), x, y)) return c;
+    }
+    return nullptr;
+}
+
+void Window::StartPictureDrag(const Rect& from, PicturePtr picture) {
+    if (!picture) return;
+    auto* drag = new QDrag(impl_->surface);
+    auto* mime = new QMimeData;
+    mime->setImageData(picture->Image());
+    drag->setMimeData(mime);
+    QPixmap face(std::max(from.width, 1), std::max(from.height, 1));
+    face.fill(Qt::transparent);
+    drag->setPixmap(face);
+    drag->exec(Qt::CopyAction);
+}
+
+static Qt::KeyboardModifiers Mods(bool shift, bool command, bool option) {
+    Qt::KeyboardModifiers m;
+    if (shift) m |= Qt::ShiftModifier;
+    if (command) m |= Qt::ControlModifier;
+    if (option) m |= Qt::AltModifier;
+    return m;
+}
+
+void Window::SimulatePress(int x, int y, bool shift, bool command, bool option) {
+    impl_->surface->Press(x, y, Mods(shift, command, option));
+}
+void Window::SimulateDrag(int x, int y) { impl_->surface->Drag(x, y); }
+void Window::SimulateRelease(int x, int y) { impl_->surface->Release(x, y); }
+void Window::SimulateDrop(int x, int y, PicturePtr picture) {
+    impl_->surface->Drop(x, y, std::move(picture));
+}
+
+}  // namespace platform

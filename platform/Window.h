@@ -1,0 +1,110 @@
+#pragma once
+// A window holding controls in creation order: a control made later lies above one
+// made earlier. A press goes to the topmost shown control that handles presses;
+// labels without handlers let presses through to what lies below, and a press that
+// no control takes goes to the window's own Event_MouseDown.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Control.h"
+#include "platform/Picture.h"
+
+class QWidget;
+
+namespace platform {
+
+class MenuBar;
+
+// What a drop brings: the picture, if the dragged item held one.
+class DragItem {
+public:
+    explicit DragItem(PicturePtr picture) : picture_(std::move(picture)) {}
+    bool PictureAvailable() const { return bool(picture_); }
+    const PicturePtr& GetPicture() const { return picture_; }
+
+private:
+    PicturePtr picture_;
+};
+
+class Window {
+public:
+    Window();
+    virtual ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    void SetTitle(const std::string& title);
+    std::string Title() const;
+    // Fixed content size; the menu bar lies above it.
+    void SetFixedSize(int width, int height);
+    int Width() const;
+    int Height() const;
+    int Left() const;  // position of the content on the screen
+    int Top() const;
+    void SetLeft(int x);
+    void SetTop(int y);
+    void CenterOnScreen();
+
+    void SetBackdrop(PicturePtr picture);
+    // Where no compositor blends translucency, this is what the background shows.
+    void SetBackgroundColor(Color c, bool opaque);
+
+    void SetMenuBar(MenuBar* bar);
+    void AddMenuHandler(const std::string& itemName, std::function<bool()> handler);
+    bool HandleMenu(const std::string& itemName);  // false if no handler took it
+
+    // Adds a control under its set's (or its own) name; stacking follows this order.
+    void Add(const std::string& name, Control& control);
+    const std::vector<Control*>& Controls() const { return controls_; }
+
+    // Runs the controls' Open handlers in creation order, then Event_Open, then shows.
+    void Open();
+    void Show();
+    void Close();
+    bool IsOpen() const;
+
+    // Starts dragging a picture from the given window rectangle; returns when the drag ends.
+    void StartPictureDrag(const Rect& from, PicturePtr picture);
+
+    // The tab panel whose pages decide which controls show.
+    void SetTabPanel(TabPanel* panel) { tabPanel_ = panel; }
+    TabPanel* GetTabPanel() const { return tabPanel_; }
+    void PageChanged();
+
+    void* NativeHandle();
+
+    // Window events.
+    virtual void Event_Open() {}
+    virtual void Event_Close() {}
+    virtual bool Event_MouseDown(int, int) { return false; }
+    virtual void Event_MouseDrag(int, int) {}
+    virtual void Event_Activate() {}
+    virtual void Event_Deactivate() {}
+
+    // Layer and test use.
+    QWidget* Surface() const;
+    QWidget* TopLevel() const;
+    Control* ControlAt(int x, int y) const;
+    Control* DropTargetAt(int x, int y) const;
+    // Delivers a press, drag and release as the pointer would (window coordinates).
+    void SimulatePress(int x, int y, bool shift = false, bool command = false,
+                       bool option = false);
+    void SimulateDrag(int x, int y);
+    void SimulateRelease(int x, int y);
+    void SimulateDrop(int x, int y, PicturePtr picture);
+
+    struct Impl;
+
+private:
+    friend struct Impl;
+    std::unique_ptr<Impl> impl_;
+    std::vector<Control*> controls_;
+    std::map<std::string, std::function<bool()>> menuHandlers_;
+    TabPanel* tabPanel_ = nullptr;
+    MenuBar* menuBar_ = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,71 @@
+#include "shell/App.h"
+
+#include <memory>
+
+#include "platform/Errors.h"
+#include "platform/Native.h"
+#include "platform/System.h"
+#include "shell/FileTypes.h"
+#include "shell/MainWindow.h"
+#include "shell/Module1.h"
+#include "shell/TintwellMenu.h"
+
+App::App() = default;
+
+void App::Event_Close() { SavePreferences(); }
+
+bool App::Help_Action() {
+    const auto exe = platform::Files::ExecutableFile();
+    if (exe.empty()) throw platform::NilObjectException("the program's own file cannot be found");
+    const auto contents = exe.parent_path().parent_path();
+    platform::Files::Launch(contents / "Resources" / "Guidebrows.app", true);
+    return false;
+}
+
+bool App::About_Action() {
+    platform::native::Send(Module1::NSApp(), "orderFrontStandardAboutPanel:", {nullptr});
+    return true;
+}
+
+namespace startup {
+
+namespace {
+std::unique_ptr<App> g_app;
+}
+
+App& TheApp() { return *g_app; }
+
+void InitFileTypes() { FileTypes::Initialize(); }
+
+void NewAppInstance() {
+    g_app = std::make_unique<App>();
+    g_app->SetVersion(3, 0, 0);
+    g_app->SetMenuBar(&Menu::Shared());
+}
+
+void ApplicationAddMenuHandlers() {
+    App* app = g_app.get();
+    app->AddMenuHandler("Help", [app] { return app->Help_Action(); });
+    app->AddMenuHandler("About", [app] { return app->About_Action(); });
+}
+
+void EarlyStartup() {
+    InitFileTypes();
+    NewAppInstance();
+    ApplicationAddMenuHandlers();
+}
+
+void MakeDefaultView() { MainWindow::Shared(); }
+
+void LateStartup() {
+    MakeDefaultView();
+    // The saved memory colours come back as soon as the window is there.
+    g_app->LoadPreferences();
+}
+
+void Main() {
+    EarlyStartup();
+    LateStartup();
+}
+
+}  // namespace startup

@@ -1,0 +1,111 @@
+#include "shell/MainWindow.h"
+
+#include "platform/Errors.h"
+#include "platform/System.h"
+#include "shell/App.h"
+#include "shell/ColorCode.h"
+#include "shell/CreationOrder.h"
+#include "shell/Module1.h"
+#include "shell/TintwellMenu.h"
+
+MainWindow* MainWindow::current_ = nullptr;
+
+MainWindow& MainWindow::Shared() {
+    if (!current_) {
+        auto* w = new MainWindow();  // lives until the program ends
+        w->Open();
+    }
+    return *current_;
+}
+
+MainWindow* MainWindow::Current() { return current_; }
+
+MainWindow::MainWindow() {
+    current_ = this;
+    Layout();
+    CreateControls();
+    AddMenuHandlers();
+}
+
+MainWindow::~MainWindow() {
+    if (current_ == this) current_ = nullptr;
+}
+
+void MainWindow::Layout() {
+    SetMenuBar(&Menu::Shared());
+    SetTitle("Tintwell(ColorName&Code)");
+    SetFixedSize(920, 870);
+    CenterOnScreen();
+}
+
+void MainWindow::CreateControls() {
+    for (int step = 0; step <= 27; ++step) CreateControls(step);
+}
+
+void MainWindow::CreateControls(int step) {
+    for (const shell::MakeRow& row : shell::CreationOrder()) {
+        if (row.step != step) continue;
+        if (row.first < 0) {
+            MakeControl(row.set, -1);
+            continue;
+        }
+        for (int i = row.first; i <= row.last; ++i) MakeControl(row.set, i);
+    }
+}
+
+bool MainWindow::MakeControl(std::string_view set, int index) {
+    return MakeShellControl(set, index) || MakeEditorControl(set, index) ||
+           MakeToolsControl(set, index) || MakeColorNameControl(set, index);
+}
+
+void MainWindow::AddMenuHandlers() {
+    AddMenuHandler("EditCopy", [this] { return EditCopy_Action(); });
+}
+
+bool MainWindow::EditCopy_Action() {
+    platform::Clipboard::SetText(ColorCode(selectColor));
+    return true;
+}
+
+void MainWindow::Event_Open() {
+    platform::System::SetPointingHandCursor();
+    windowBPicture = std::make_shared<platform::Picture>(Width(), Height(), true);
+    auto& g = windowBPicture->GetGraphics();
+    g.SetDrawingColor(Color(0xCCCCCC));
+    g.SetPenWidth(3);
+    g.DrawRect(0, 0, Width(), Height());
+    SetBackdrop(windowBPicture);
+    Module1::MakeWindowTransparent(NativeHandle());
+    Module1::SetMovableWindow(NativeHandle());
+    screenPicture = std::make_shared<platform::Picture>(platform::System::ScreenWidth(0),
+                                                        platform::System::ScreenHeight(0), true);
+    speaking = false;
+    spoitFlag = false;
+    selectColor = Color(0xFFFFFF);
+}
+
+bool MainWindow::Event_MouseDown(int x, int y) {
+    if (spoitFlag) Snapgrab();
+    XX = x;
+    YY = y;
+    return true;
+}
+
+void MainWindow::Event_MouseDrag(int x, int y) {
+    SetTop(Top() + (y - int(YY)));
+    SetLeft(Left() + (x - int(XX)));
+}
+
+void MainWindow::Event_Close() {
+    if (auto* app = platform::Application::Instance())
+        app->Quit(0);
+}
+
+void MainWindow::DelayTimer_Action() {
+    for (int i = 0; i <= 150; ++i)
+        if (auto* c = CRA.Find(i)) c->SetVisible(true);
+    for (int j = 0; j <= 28; ++j)
+        if (auto* c = CST.Find(j)) c->SetVisible(true);
+    for (int k = 0; k <= 20; ++k)
+        if (auto* c = ST.Find(k)) c->SetVisible(true);
+}

@@ -1,0 +1,225 @@
+#pragma once
+// Tintwell's one window: every control, the state all pages share, and the shared
+// operations every pick goes through. The handlers of each page and tool strip are
+// defined in that subsystem's own files.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/Color.h"
+#include "platform/Control.h"
+#include "platform/ControlSet.h"
+#include "platform/Picture.h"
+#include "platform/Window.h"
+
+namespace colorname {
+struct CatalogEntry;
+}
+
+class MainWindow : public platform::Window {
+public:
+    using Color = platform::Color;
+    template <class T>
+    using Set = platform::ControlSet<T>;
+
+    // The open main window; builds and shows one when none is open.
+    static MainWindow& Shared();
+    // The open main window, or nullptr.
+    static MainWindow* Current();
+
+    MainWindow();
+    ~MainWindow() override;
+
+    // Building.
+    void Layout();
+    void CreateControls();
+    void CreateControls(int step);  // one of the layout steps 0 to 27
+    void AddMenuHandlers();
+    // Makes one control of a set (or a single control, index -1) with its design
+    // values and then its handlers; false when no built page owns that name.
+    bool MakeControl(std::string_view set, int index);
+
+    // Window events.
+    void Event_Open() override;
+    void Event_Close() override;
+    bool Event_MouseDown(int x, int y) override;
+    void Event_MouseDrag(int x, int y) override;
+    void Event_Activate() override {}
+    void Event_Deactivate() override {}
+    bool EditCopy_Action();
+
+    // Shared operations.
+    void MakePicture(int64_t x, int64_t y);
+    void ChangeColorCV(Color colour);
+    void ResetRA();
+    void SetColorCV();
+    void SpeakColor(const std::string& text);
+    void KeyScript(int64_t selector);
+    void SetCripboard();
+    void Snapgrab();
+    void ApplyToPreviewTarget(Color colour, const std::string& name);
+    static void PressedBevel(platform::Rectangle& r);
+    static void RaisedBevel(platform::Rectangle& r);
+
+    // Shared state.
+    std::array<int64_t, 6> cIndex{0, 0, 0, 0, 0, 0};
+    Color SystemColor{0x000000};
+    int64_t XX = 0, YY = 0;
+    platform::PicturePtr BackPict;
+    Color selectColor{0x000000};
+    int64_t SLChenged = 0;
+    platform::PicturePtr MixPicture;
+    bool speaking = true;
+    Color selectColor2{0x000000};
+    bool spoitFlag = true;
+    platform::PicturePtr windowBPicture;
+    platform::PicturePtr screenPicture;
+
+    // Controls, in the order the window lists them.
+    platform::Rectangle MouseCVRA;
+    platform::Canvas MouseCV;
+    platform::TabPanel TP;
+    platform::RoundRectangle PPBack;
+    Set<platform::Label> CST{"CST"};
+    Set<platform::Label> ST{"ST"};
+    Set<platform::Rectangle> CRA{"CRA"};
+    platform::PopupMenu PM0;
+    Set<platform::Label> STTitle{"STTitle"};
+    Set<platform::Rectangle> ERA{"ERA"};
+    Set<platform::Rectangle> JRA{"JRA"};
+    platform::PopupMenu PM1;
+    Set<platform::Label> EST{"EST"};
+    Set<platform::Label> JST{"JST"};
+    platform::PopupMenu PM2;
+    Set<platform::Rectangle> WRA{"WRA"};
+    platform::PopupMenu SpeakPM1;
+    platform::Canvas ColorCV;
+    Set<platform::TextField> RGBEF{"RGBEF"};
+    Set<platform::TextField> CMYEF{"CMYEF"};
+    Set<platform::Canvas> ScaleCV{"ScaleCV"};
+    Set<platform::TextField> LABEF{"LABEF"};
+    Set<platform::Rectangle> RGBRA{"RGBRA"};
+    platform::PopupMenu SpeakPM0;
+    Set<platform::Slider> RGBS{"RGBS"};
+    Set<platform::Slider> CMYS{"CMYS"};
+    Set<platform::Slider> HSVS{"HSVS"};
+    Set<platform::Slider> LABS{"LABS"};
+    Set<platform::Rectangle> FRA{"FRA"};
+    platform::PopupMenu PM3;
+    Set<platform::TextField> HSVEF{"HSVEF"};
+    platform::Rectangle PaletRA;
+    Set<platform::Label> SST{"SST"};
+    Set<platform::Rectangle> Ln{"Ln"};
+    platform::GroupBox GB;
+    Set<platform::RadioButton> RB{"RB"};
+    Set<platform::TextField> EF{"EF"};
+    Set<platform::Label> HSt{"HSt"};
+    Set<platform::TextField> CEF{"CEF"};
+    platform::Rectangle MouseRA;
+    platform::Timer ColorTimer;
+    Set<platform::Rectangle> MRA{"MRA"};
+    platform::Rectangle MixRA;
+    platform::Canvas PickerCV;
+    platform::Canvas Speaker;
+    platform::Canvas ResetCV;
+    platform::PushButton MemoryClear;
+    platform::Timer DelayTimer;
+    platform::Canvas SpoitCV;
+    platform::Timer ColorTimer1;
+    platform::Rectangle MouseRA1;
+    platform::PushButton MixedClear;
+
+    // Handlers of the shell's own controls.
+    void TP_Open();
+    void TP_Change() {}
+    void DelayTimer_Action();
+    bool SST_MouseDown(platform::Label& label, int x, int y);
+    void RB_Action(platform::RadioButton& button);
+    void RB_Open(platform::RadioButton& button);
+    void EF_Open(platform::TextField& field);
+    void PaletRA_Open() {}
+    bool Speaker_MouseDown(platform::Canvas& canvas, int x, int y);
+    void Speaker_MouseUp(platform::Canvas& canvas, int x, int y);
+    void Speaker_MouseEnter(platform::Canvas& canvas);
+    void Speaker_MouseExit(platform::Canvas& canvas);
+
+    // Editor page.
+    bool PPBack_MouseDown(platform::RoundRectangle& r, int x, int y);
+    void PPBack_Open(platform::RoundRectangle& r);
+    void ColorCV_Open(platform::Canvas& canvas);
+    void RGBEF_TextChange(platform::TextField& field);
+    void RGBEF_GotFocus(platform::TextField& field);
+    bool RGBRA_MouseDown(platform::Rectangle& r, int x, int y);
+    void RGBRA_MouseUp(platform::Rectangle& r, int x, int y);
+    bool RGBS_MouseDown(platform::Slider& s, int x, int y);
+    void RGBS_ValueChanged(platform::Slider& s);
+    bool CMYS_MouseDown(platform::Slider& s, int x, int y);
+    void CMYS_ValueChanged(platform::Slider& s);
+    bool HSVS_MouseDown(platform::Slider& s, int x, int y);
+    void HSVS_ValueChanged(platform::Slider& s);
+    void LABS_ValueChanged(platform::Slider& s);
+    bool LABS_MouseDown(platform::Slider& s, int x, int y);
+
+    // Catalogue pages.
+    bool CRA_MouseDown(platform::Rectangle& r, int x, int y);
+    bool ERA_MouseDown(platform::Rectangle& r, int x, int y);
+    bool JRA_MouseDown(platform::Rectangle& r, int x, int y);
+    bool WRA_MouseDown(platform::Rectangle& r, int x, int y);
+    bool FRA_MouseDown(platform::Rectangle& r, int x, int y);
+
+    // Tool strips.
+    void MouseCVRA_Open(platform::Rectangle& r);
+    void CEF_Open(platform::TextField& field);
+    bool MouseRA_MouseDown(platform::Rectangle& r, int x, int y);
+    void ColorTimer_Action(platform::Timer& t);
+    bool MRA_MouseDown(platform::Rectangle& r, int x, int y);
+    void MRA_Open(platform::Rectangle& r);
+    void MRA_DropObject(platform::Rectangle& r, platform::DragItem& item);
+    void MixRA_DropObject(platform::Rectangle& r, platform::DragItem& item);
+    void MixRA_Open(platform::Rectangle& r);
+    bool MixRA_MouseDown(platform::Rectangle& r, int x, int y);
+    void MixRA_MouseUp(platform::Rectangle& r, int x, int y);
+    bool PickerCV_MouseDown(platform::Canvas& c, int x, int y);
+    void PickerCV_MouseUp(platform::Canvas& c, int x, int y);
+    void PickerCV_MouseEnter(platform::Canvas& c);
+    void PickerCV_MouseExit(platform::Canvas& c);
+    bool ResetCV_MouseDown(platform::Canvas& c, int x, int y);
+    void ResetCV_MouseEnter(platform::Canvas& c);
+    void ResetCV_MouseUp(platform::Canvas& c, int x, int y);
+    void ResetCV_MouseExit(platform::Canvas& c);
+    void MemoryClear_Action(platform::PushButton& b);
+    bool SpoitCV_MouseDown(platform::Canvas& c, int x, int y);
+    void SpoitCV_MouseEnter(platform::Canvas& c);
+    void SpoitCV_MouseExit(platform::Canvas& c);
+    void SpoitCV_MouseUp(platform::Canvas& c, int x, int y);
+    void ColorTimer1_Action(platform::Timer& t);
+    bool MouseRA1_MouseDown(platform::Rectangle& r, int x, int y);
+    void MouseRA1_MouseUp(platform::Rectangle& r, int x, int y);
+    void MouseRA1_MouseExit(platform::Rectangle& r);
+    void MixedClear_Action(platform::PushButton& b);
+
+    // The makers of each subsystem: true when they own the name.
+    bool MakeShellControl(std::string_view set, int index);
+    bool MakeEditorControl(std::string_view set, int index);
+    bool MakeToolsControl(std::string_view set, int index);
+    bool MakeColorNameControl(std::string_view set, int index);
+
+    // Adds a control under its name; the next design values and handlers apply to it.
+    template <class T>
+    T& Place(Set<T>& set, int index) {
+        T& m = set.Make(index);
+        Add(set.Name(), m);
+        return m;
+    }
+    template <class T>
+    T& Place(const char* name, T& single) {
+        Add(name, single);
+        return single;
+    }
+    // A control standing on a page of the tab panel (1 to 5).
+    void OnPage(platform::Control& c, int page) { c.SetParent(&TP, page); }
+
+private:
+    static MainWindow* current_;
+};

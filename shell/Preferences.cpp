@@ -1,0 +1,80 @@
+// The memory colours file: twenty swatch colours as one compact JSON object.
+#include <system_error>
+
+#include "platform/Errors.h"
+#include "platform/Json.h"
+#include "platform/System.h"
+#include "shell/App.h"
+#include "shell/MainWindow.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr int kMemoryColors = 20;
+std::string Key(int i) { return "MColor" + std::to_string(i); }
+}  // namespace
+
+fs::path App::MemoryColorsFile() {
+    const fs::path data = platform::Files::ApplicationDataFolder();
+    if (data.empty()) return {};
+    return data / "Tintwell" / "Tintwell.json";
+}
+
+void App::SavePreferences() {
+    platform::JSONObject json;
+    const fs::path file = MemoryColorsFile();
+    if (file.empty()) {
+        platform::Report("no application-data folder: memory colours not saved");
+        return;
+    }
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    if (ec) {
+        platform::Report("cannot create " + file.parent_path().string() + ": " + ec.message());
+        return;
+    }
+    for (int i = 0; i < kMemoryColors; ++i) {
+        MainWindow& w = MainWindow::Shared();
+        json.SetString(Key(i), platform::ColorToText(w.MRA(i).FillColor()));
+    }
+    std::string error;
+    if (!platform::Files::WriteAtomically(file, json.ToString(), &error))
+        platform::Report("cannot write " + file.string() + ": " + error);
+}
+
+bool App::LoadPreferences() {
+    const fs::path file = MemoryColorsFile();
+    std::error_code ec;
+    if (file.empty() || !fs::exists(file, ec)) return true;
+    std::string error;
+    const auto text = platform::Files::ReadText(file, &error);
+    if (!text) {
+        platform::Report("cannot read " + file.string() + ": " + error);
+        return false;
+    }
+    platform::JSONObject json;
+    try {
+        json = platform::JSONObject::Parse(*text);
+    } catch (const platform::JSONException& e) {
+        platform::Report(file.string() + " is not valid: " + e.what());
+        return false;
+    }
+    // Each swatch stands alone: a bad member leaves that swatch as it is.
+    bool all = true;
+    for (int i = 0; i < kMemoryColors; ++i) {
+        platform::Color c;
+        try {
+            if (!platform::ColorFromText(json.StringValue(Key(i)), c)) {
+                platform::Report(file.string() + ": " + Key(i) + " is not a colour");
+                all = false;
+                continue;
+            }
+        } catch (const std::exception& e) {
+            platform::Report(file.string() + ": " + e.what());
+            all = false;
+            continue;
+        }
+        MainWindow::Shared().MRA(i).SetFillColor(c);
+    }
+    return all;
+}

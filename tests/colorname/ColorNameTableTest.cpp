@@ -1,0 +1,446 @@
+#include "catalogues/colorname/ColorNameTable.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace colorname {
+namespace {
+
+constexpr platform::Rect kTabPanel{34, 120, 850, 680};
+constexpr int kLowerCaseCodeEntry = 63;
+
+std::vector<std::string> SplitAtCR(std::string_view text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (;;) {
+        size_t cr = text.find('\r', start);
+        lines.emplace_back(text.substr(start, cr - start));
+        if (cr == std::string_view::npos) return lines;
+        start = cr + 1;
+    }
+}
+
+bool Inside(const platform::Rect& inner, const platform::Rect& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top &&
+           inner.left + inner.width <= outer.left + outer.width &&
+           inner.top + inner.height <= outer.top + outer.height;
+}
+
+bool Overlap(const platform::Rect& a, const platform::Rect& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+
+std::string Describe(const platform::Rect& r) {
+    return std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.width) +
+           "x" + std::to_string(r.height);
+}
+
+TEST(ColorNameEntries, IndexesRunFromZeroInSwatchOrder) {
+    for (int i = 0; i < kEntryCount; ++i) EXPECT_EQ(kEntries[i].index, i);
+}
+
+TEST(ColorNameEntries, GroupsHoldTheirEntriesInPageOrder) {
+    struct Expected {
+        const char* heading;
+        int st, codeColumn, nameColumn, first, count, swatchLeft;
+    };
+    const Expected expected[kGroupCount] = {
+        {"GLAY系", 0, 1, 0, 0, 9, 156},         {"WHITE系", 1, 3, 2, 9, 11, 156},
+        {"GREEN系", 4, 9, 8, 20, 20, 156},      {"AQUA系", 2, 5, 4, 40, 12, 326},
+        {"BLUE系", 3, 7, 6, 52, 23, 326},       {"PURPLE系", 5, 10, 11, 75, 17, 496},
+        {"RED系", 6, 13, 12, 92, 18, 496},      {"BROWN系", 7, 15, 14, 110, 28, 666},
+        {"YELLOW系", 8, 17, 16, 138, 13, 666},
+    };
+    int next = 0;
+    for (int g = 0; g < kGroupCount; ++g) {
+        SCOPED_TRACE(expected[g].heading);
+        const Group& group = kGroups[g];
+        EXPECT_STREQ(group.heading, expected[g].heading);
+        EXPECT_EQ(group.headingIndex, expected[g].st);
+        EXPECT_EQ(group.codeColumn, expected[g].codeColumn);
+        EXPECT_EQ(group.nameColumn, expected[g].nameColumn);
+        EXPECT_EQ(group.first, expected[g].first);
+        EXPECT_EQ(group.count, expected[g].count);
+        EXPECT_EQ(group.swatchLeft, expected[g].swatchLeft);
+        EXPECT_EQ(group.first, next) << "groups must follow each other without gaps";
+        next = group.first + group.count;
+        for (int i = group.first; i < next; ++i) {
+            EXPECT_EQ(kEntries[i].group, g) << "entry " << i;
+            EXPECT_EQ(kEntries[i].rect.left, group.swatchLeft) << "entry " << i;
+        }
+    }
+    EXPECT_EQ(next, kEntryCount);
+}
+
+TEST(ColorNameEntries, PrintedCodeNamesTheSwatchColour) {
+    for (const CatalogEntry& e : kEntries) {
+        SCOPED_TRACE(e.name);
+        const std::string_view code = e.code;
+        ASSERT_EQ(code.size(), 6u);
+        const bool anyLower =
+            std::any_of(code.begin(), code.end(), [](char c) { return std::islower(c) != 0; });
+        EXPECT_EQ(anyLower, e.index == kLowerCaseCodeEntry);
+        unsigned value = 0;
+        const auto [end, ec] = std::from_chars(code.data(), code.data() + code.size(), value, 16);
+        ASSERT_EQ(ec, std::errc());
+        ASSERT_EQ(end, code.data() + code.size()) << "not six hexadecimal digits";
+        EXPECT_EQ(e.colour.value, value) << "alpha must be 0 and the code must match";
+    }
+}
+
+TEST(ColorNameEntries, NamesAreFilledAndOnlyPrintedNamesCarryAStar) {
+    int starred = 0;
+    for (const CatalogEntry& e : kEntries) {
+        SCOPED_TRACE(e.index);
+        EXPECT_GT(std::strlen(e.name), 0u);
+        EXPECT_GT(std::strlen(e.pickedName), 0u);
+        EXPECT_GT(std::strlen(e.spokenName), 0u);
+        const std::string_view name = e.name;
+        EXPECT_EQ(name.find('*'), name.ends_with('*') ? name.size() - 1 : std::string_view::npos);
+        if (name.ends_with('*')) ++starred;
+        EXPECT_EQ(std::strchr(e.pickedName, '*'), nullptr);
+        EXPECT_EQ(std::strchr(e.spokenName, '*'), nullptr);
+        EXPECT_EQ(std::strchr(e.name, '\r'), nullptr);
+        EXPECT_EQ(std::strchr(e.pickedName, '\r'), nullptr);
+        EXPECT_EQ(std::strchr(e.spokenName, '\r'), nullptr);
+    }
+    EXPECT_EQ(starred, 12);
+}
+
+TEST(ColorNameEntries, KnownEntries) {
+    struct Case {
+        int index;
+        uint32_t colour;
+        const char* code;
+        const char* name;
+        const char* picked;
+        const char* spoken;
+    };
+    const Case cases[] = {
+        {0, 0xFFFFFF, "FFFFFF", "White", "白", "White"},
+        {8, 0x000000, "000000", "Black", "黒色", "Black"},
+        {15, 0xF5FFFA, "F5FFFA", "MintCream*", "ハッカクリーム色", "Mint Cream"},
+        {28, 0x00FA9A, "00FA9A", "MediumSpringGreen", "中間新芽緑", "Medium Spring Green"},
+        {39, 0x2F4F4F, "2F4F4F", "DarkSlateGray", "濃石板灰色", "Dark Slate Gray"},
+        {41, 0x00FFFF, "00FFFF", "Aqua", "淡緑青色", "Aqua"},
+        {42, 0x00FFFF, "00FFFF", "Cyan", "シアン青緑色", "Cyan"},
+        {43, 0x00FA9A, "00FA9A", "MediumSpringGreen*", "中間春緑", "Medium Spring Green"},
+        {63, 0x8470FF, "8470ff", "LightSlateBlue*", "淡石板青", "light Slate blue"},
+        {64, 0x708090, "708090", "SlateGray", "石板青", "Slate Gray"},
+        {84, 0x6A5ACD, "6A5ACD", "SlateBlue", "石板青", "Slate Blue"},
+        {85, 0xFF00FF, "FF00FF", "Fuchsia", "明るい紫紅色", "Fuchsia"},
+        {86, 0xFF00FF, "FF00FF", "Magenta", "マゼンタ赤紫色", "Magenta"},
+        {141, 0xF5F5DC, "F5F5DC", "Beige", "ベージュラクダ色", "Beige"},
+        {150, 0xDAA520, "DAA520", "GoldenRod", "黄花色", "Golden rod"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        const CatalogEntry& e = kEntries[c.index];
+        EXPECT_EQ(e.colour, platform::Color(c.colour));
+        EXPECT_STREQ(e.code, c.code);
+        EXPECT_STREQ(e.name, c.name);
+        EXPECT_STREQ(e.pickedName, c.picked);
+        EXPECT_STREQ(e.spokenName, c.spoken);
+    }
+}
+
+TEST(ColorNameEntries, BrownAndYellowEntriesAreAllDistinct) {
+    std::set<uint32_t> colours;
+    std::set<std::string> codes, names, picked, spoken;
+    for (int i = 110; i < kEntryCount; ++i) {
+        colours.insert(kEntries[i].colour.value);
+        codes.insert(kEntries[i].code);
+        names.insert(kEntries[i].name);
+        picked.insert(kEntries[i].pickedName);
+        spoken.insert(kEntries[i].spokenName);
+    }
+    for (size_t n : {colours.size(), codes.size(), names.size(), picked.size(), spoken.size()})
+        EXPECT_EQ(n, 41u);
+}
+
+TEST(ColorNameSwatches, DesignFollowsTheEntries) {
+    int darkEdges = 0;
+    for (const CatalogEntry& e : kEntries) {
+        SCOPED_TRACE(e.index);
+        const platform::SwatchDesign& d = kCRA[e.index];
+        EXPECT_EQ(d.index, e.index);
+        EXPECT_EQ(d.rect.left, e.rect.left);
+        EXPECT_EQ(d.rect.top, e.rect.top);
+        EXPECT_EQ(d.rect.width, 24);
+        EXPECT_EQ(d.rect.height, 12);
+        EXPECT_EQ(e.rect.width, 24);
+        EXPECT_EQ(e.rect.height, 12);
+        EXPECT_EQ(d.fill, e.colour);
+        EXPECT_EQ(d.topLeft, platform::Color(0xEEEEEE));
+        const bool dark = e.index == 21 || (e.index >= 33 && e.index <= 72);
+        EXPECT_EQ(d.bottomRight, platform::Color(dark ? 0x888888 : 0x777777));
+        if (d.bottomRight == platform::Color(0x888888)) ++darkEdges;
+        EXPECT_EQ(d.border, 1);
+        EXPECT_FALSE(d.visible) << "swatches wait for the delayed reveal";
+    }
+    EXPECT_EQ(darkEdges, 41);
+}
+
+TEST(ColorNameSwatches, TopsStepIrregularlyDownEachGroup) {
+    for (const Group& g : kGroups) {
+        SCOPED_TRACE(g.heading);
+        for (int i = g.first + 1; i < g.first + g.count; ++i) {
+            const int step = kEntries[i].rect.top - kEntries[i - 1].rect.top;
+            EXPECT_GE(step, 12) << "entry " << i;
+            EXPECT_LE(step, 16) << "entry " << i;
+        }
+    }
+}
+
+TEST(ColorNameSwatches, NoTwoSwatchesOverlap) {
+    for (int i = 0; i < kEntryCount; ++i)
+        for (int j = i + 1; j < kEntryCount; ++j)
+            EXPECT_FALSE(Overlap(kEntries[i].rect, kEntries[j].rect))
+                << "entries " << i << " and " << j;
+}
+
+TEST(ColorNameLabels, ColumnsPrintOneLinePerEntryOfTheirGroup) {
+    std::set<int> served;
+    for (const Group& g : kGroups) {
+        SCOPED_TRACE(g.heading);
+        const auto codes = SplitAtCR(kCST[g.codeColumn].text);
+        const auto names = SplitAtCR(kCST[g.nameColumn].text);
+        ASSERT_EQ(codes.size(), size_t(g.count));
+        ASSERT_EQ(names.size(), size_t(g.count));
+        for (int k = 0; k < g.count; ++k) {
+            EXPECT_EQ(codes[k], kEntries[g.first + k].code) << "line " << k;
+            EXPECT_EQ(names[k], kEntries[g.first + k].name) << "line " << k;
+            EXPECT_FALSE(codes[k].empty());
+            EXPECT_FALSE(names[k].empty());
+        }
+        served.insert(g.codeColumn);
+        served.insert(g.nameColumn);
+    }
+    EXPECT_EQ(served.size(), size_t(kColumnCount)) << "every CST(0..17) serves one group";
+}
+
+TEST(ColorNameLabels, ColumnStyle) {
+    for (int i = 0; i < kColumnCount; ++i) {
+        SCOPED_TRACE(i);
+        const platform::LabelDesign& c = kCST[i];
+        EXPECT_EQ(c.index, i);
+        EXPECT_STREQ(c.font.name, "Osaka\u2212等幅");
+        EXPECT_EQ(c.font.size, 10);
+        EXPECT_FALSE(c.font.bold);
+        EXPECT_TRUE(c.multiline);
+        EXPECT_FALSE(c.visible);
+        EXPECT_EQ(c.align, platform::Align::Left);
+        EXPECT_EQ(c.textColor, platform::Color(0x191919));
+        EXPECT_EQ(c.linePitch, 14);
+    }
+}
+
+// Line k of a column must sit level with swatch k, and every line's glyphs must fit in the box.
+TEST(ColorNameLabels, ColumnLinesLineUpWithTheSwatches) {
+    for (const Group& g : kGroups) {
+        for (int column : {g.codeColumn, g.nameColumn}) {
+            SCOPED_TRACE("CST(" + std::to_string(column) + ")");
+            const platform::LabelDesign& c = kCST[column];
+            for (int k = 0; k < g.count; ++k) {
+                const platform::Rect& swatch = kEntries[g.first + k].rect;
+                const int lineTop = c.rect.top + k * c.linePitch;
+                const int lineMiddle = lineTop + c.linePitch / 2;
+                EXPECT_GE(lineMiddle, swatch.top) << "line " << k;
+                EXPECT_LE(lineMiddle, swatch.top + swatch.height) << "line " << k;
+                EXPECT_LE(lineTop + c.font.size, c.rect.top + c.rect.height) << "line " << k;
+            }
+        }
+    }
+}
+
+TEST(ColorNameLabels, ColumnsStandBesideTheirSwatches) {
+    for (const Group& g : kGroups) {
+        SCOPED_TRACE(g.heading);
+        const platform::Rect& code = kCST[g.codeColumn].rect;
+        const platform::Rect& name = kCST[g.nameColumn].rect;
+        const int codeEnd = code.left + code.width;
+        EXPECT_GE(codeEnd, g.swatchLeft - 1);
+        EXPECT_LE(codeEnd, g.swatchLeft + 7);
+        const int gap = name.left - (g.swatchLeft + kSwatchWidth);
+        EXPECT_TRUE(gap == 8 || gap == 9) << gap;
+        const int firstTop = kEntries[g.first].rect.top;
+        for (const platform::Rect* r : {&code, &name}) {
+            EXPECT_LE(r->top, firstTop);
+            EXPECT_GE(r->top, firstTop - 5);
+        }
+    }
+}
+
+TEST(ColorNameLabels, HeadingsStandBetweenTheGroups) {
+    for (int g = 0; g < kGroupCount; ++g) {
+        const Group& group = kGroups[g];
+        SCOPED_TRACE(group.heading);
+        const platform::LabelDesign& h = kST[group.headingIndex];
+        EXPECT_EQ(h.index, group.headingIndex);
+        EXPECT_STREQ(h.text, group.heading);
+        EXPECT_STREQ(h.font.name, "Osaka\u2212等幅");
+        EXPECT_EQ(h.font.size, 12);
+        EXPECT_FALSE(h.multiline);
+        EXPECT_FALSE(h.visible);
+        EXPECT_EQ(h.align, platform::Align::Left);
+        EXPECT_EQ(h.textColor, platform::Color(0x191919));
+        EXPECT_EQ(h.rect.height, 14);
+        EXPECT_LT(h.rect.top, kEntries[group.first].rect.top);
+        if (g > 0 && kGroups[g - 1].swatchLeft == group.swatchLeft) {
+            const platform::Rect& above = kEntries[group.first - 1].rect;
+            EXPECT_GE(h.rect.top, above.top + above.height);
+        }
+        for (const CatalogEntry& e : kEntries)
+            EXPECT_FALSE(Overlap(h.rect, e.rect)) << "entry " << e.index;
+    }
+    for (int i = 0; i < kGroupCount; ++i) EXPECT_EQ(kST[i].index, i);
+}
+
+TEST(ColorNameLabels, Title) {
+    EXPECT_EQ(kSTTitle.index, 0);
+    EXPECT_STREQ(kSTTitle.text, "カラーネーム 147色");
+    EXPECT_STREQ(kSTTitle.font.name, "System");
+    EXPECT_EQ(kSTTitle.font.size, 14);
+    EXPECT_TRUE(kSTTitle.font.bold);
+    EXPECT_TRUE(kSTTitle.visible);
+    EXPECT_FALSE(kSTTitle.multiline);
+    EXPECT_EQ(kSTTitle.rect.left, 152);
+    EXPECT_EQ(kSTTitle.rect.top, 149);
+    EXPECT_EQ(kSTTitle.rect.width, 150);
+    EXPECT_EQ(kSTTitle.rect.height, 20);
+}
+
+TEST(ColorNameNameLists, RowsFollowTheEntries) {
+    ASSERT_EQ(kPM0Rows.size(), 152u);
+    ASSERT_EQ(kSpeakPM0Rows.size(), 151u);
+    for (int i = 0; i < kEntryCount; ++i) {
+        EXPECT_STREQ(kPM0Rows[i], kEntries[i].pickedName) << i;
+        EXPECT_STREQ(kSpeakPM0Rows[i], kEntries[i].spokenName) << i;
+    }
+    EXPECT_STREQ(kPM0Rows[151], "");
+}
+
+TEST(ColorNameNameLists, DesignTextsSplitIntoTheRows) {
+    const auto pm0 = SplitAtCR(kPM0Design.text);
+    ASSERT_EQ(pm0.size(), 152u) << "the trailing CR gives an empty last row";
+    for (size_t i = 0; i < pm0.size(); ++i) EXPECT_EQ(pm0[i], kPM0Rows[i]) << i;
+    const auto speak = SplitAtCR(kSpeakPM0Design.text);
+    ASSERT_EQ(speak.size(), 151u);
+    for (size_t i = 0; i < speak.size(); ++i) EXPECT_EQ(speak[i], kSpeakPM0Rows[i]) << i;
+}
+
+TEST(ColorNameNameLists, MenusAreHiddenWithRowZeroSelected) {
+    for (const PopupMenuDesign* m : {&kPM0Design, &kSpeakPM0Design}) {
+        SCOPED_TRACE(m->name);
+        EXPECT_FALSE(m->visible);
+        EXPECT_TRUE(m->enabled);
+        EXPECT_EQ(m->selectedRow, 0);
+        EXPECT_STREQ(m->font.name, "Osaka\u2212等幅");
+        EXPECT_EQ(m->font.size, 12);
+    }
+    EXPECT_STREQ(kPM0Design.name, "PM0");
+    EXPECT_STREQ(kSpeakPM0Design.name, "SpeakPM0");
+    EXPECT_EQ(SplitAtCR(kPM0Design.text)[kPM0Design.selectedRow], "白");
+}
+
+TEST(ColorNamePage, EveryControlLiesInTheTabPanel) {
+    std::vector<std::pair<std::string, platform::Rect>> rects;
+    for (const CatalogEntry& e : kEntries)
+        rects.emplace_back("CRA(" + std::to_string(e.index) + ")", e.rect);
+    for (const auto& c : kCST) rects.emplace_back("CST(" + std::to_string(c.index) + ")", c.rect);
+    for (const auto& h : kST) rects.emplace_back("ST(" + std::to_string(h.index) + ")", h.rect);
+    rects.emplace_back("STTitle(0)", kSTTitle.rect);
+    rects.emplace_back("PM0", kPM0Design.rect);
+    rects.emplace_back("SpeakPM0", kSpeakPM0Design.rect);
+    for (const auto& [name, r] : rects)
+        EXPECT_TRUE(Inside(r, kTabPanel)) << name << " " << Describe(r);
+}
+
+TEST(ColorNameMakeSteps, EveryStepMakesThirtyControls) {
+    std::map<int, int> perStep;
+    int previous = 0;
+    for (const MakeStep& s : kMakeSteps) {
+        EXPECT_GE(s.step, previous) << "steps run in order";
+        previous = s.step;
+        if (s.first < 0) {
+            EXPECT_EQ(s.last, -1) << s.set;
+            perStep[s.step] += 1;
+        } else {
+            EXPECT_LE(s.first, s.last) << s.set;
+            perStep[s.step] += s.last - s.first + 1;
+        }
+    }
+    for (const auto& [step, count] : perStep) EXPECT_EQ(count, kControlsPerStep) << "step " << step;
+    for (int step = 0; step <= 6; ++step) EXPECT_TRUE(perStep.contains(step)) << step;
+}
+
+TEST(ColorNameMakeSteps, MakeEveryControlOfThePageOnce) {
+    std::map<std::string, std::vector<int>> made;
+    for (const MakeStep& s : kMakeSteps) {
+        if (!s.colorName) continue;
+        if (s.first < 0) {
+            made[s.set].push_back(-1);
+            continue;
+        }
+        for (int i = s.first; i <= s.last; ++i) made[s.set].push_back(i);
+    }
+    auto range = [](int n) {
+        std::vector<int> v(n);
+        for (int i = 0; i < n; ++i) v[i] = i;
+        return v;
+    };
+    EXPECT_EQ(made["CRA"], range(kEntryCount)) << "swatches are made in index order";
+    auto cst = made["CST"];
+    std::sort(cst.begin(), cst.end());
+    EXPECT_EQ(cst, range(kColumnCount));
+    auto st = made["ST"];
+    EXPECT_EQ(st.front(), 3) << "ST(3) is the page's first control";
+    std::sort(st.begin(), st.end());
+    EXPECT_EQ(st, range(kGroupCount));
+    EXPECT_EQ(made["STTitle"], std::vector<int>{0});
+    EXPECT_EQ(made["PM0"], std::vector<int>{-1});
+    EXPECT_EQ(made["SpeakPM0"], std::vector<int>{-1});
+    EXPECT_EQ(made.size(), 6u);
+}
+
+TEST(ColorNameMakeSteps, OtherControlsKeepTheirPlaces) {
+    struct Case {
+        size_t row;
+        int step;
+        const char* set;
+        int first, last;
+    };
+    const Case cases[] = {
+        {0, 0, "MouseCVRA", -1, -1}, {1, 0, "MouseCV", -1, -1}, {2, 0, "TP", -1, -1},
+        {3, 0, "PPBack", -1, -1},    {4, 0, "CST", 28, 28},
+    };
+    for (const Case& c : cases) {
+        const MakeStep& s = kMakeSteps[c.row];
+        EXPECT_EQ(s.step, c.step) << c.set;
+        EXPECT_STREQ(s.set, c.set);
+        EXPECT_EQ(s.first, c.first) << c.set;
+        EXPECT_EQ(s.last, c.last) << c.set;
+        EXPECT_FALSE(s.colorName) << c.set;
+    }
+    const auto speak =
+        std::find_if(kMakeSteps.begin(), kMakeSteps.end(),
+                     [](const MakeStep& s) { return std::strcmp(s.set, "SpeakPM0") == 0; });
+    ASSERT_NE(speak, kMakeSteps.end());
+    EXPECT_EQ(speak->step, 17);
+    EXPECT_STREQ(std::prev(speak)->set, "RGBRA");
+    EXPECT_STREQ(std::next(speak)->set, "JRA");
+}
+
+}  // namespace
+}  // namespace colorname

@@ -1,0 +1,167 @@
+#!/bin/bash
+# Runs Snapgrab on a private Xvfb screen with a known root pattern and checks what it serves
+# on the clipboard, that it hands the clipboard over and exits, and that it fails loudly.
+# Usage: snapgrab_clipboard_test.sh PATH_TO_SNAPGRAB
+set -u
+
+snapgrab=${1:?path to Snapgrab}
+command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
+for tool in xsetroot:x11-xserver-utils xclip:xclip convert:imagemagick xwininfo:x11-utils; do
+  command -v "${tool%%:*}" >/dev/null || { echo "FAIL: ${tool%%:*} missing (package ${tool#*:})"; exit 1; }
+done
+
+# Odd sizes so that the bottom-right pixel lands on a lit pixel of the 8x8 tile.
+width=643
+height=401
+fg=123456
+bg=FEDCBA
+
+work=$(mktemp -d)
+started=()
+xvfb_pid=
+cleanup() {
+  local pid
+  for pid in "${started[@]}"; do kill "$pid" 2>/dev/null; done
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+mkdir -m 700 "$work/run"
+export XDG_RUNTIME_DIR=$work/run
+export QT_QPA_PLATFORM=xcb
+
+Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 ${width}x${height}x24 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || break
+  sleep 0.1
+done
+[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+DISPLAY=:$(head -n1 "$work/display")
+export DISPLAY
+
+# Tile: row 0 lit in columns 0-2, column 0 lit in rows 0-4 (bits run from the left, low bit first).
+cat > "$work/tile.xbm" <<'XBM'
+#define tile_width 8
+#define tile_height 8
+static unsigned char tile_bits[] = {
+  0x07, 0x01, 0x01, 0x01, 0x01, 0x00, 0x00, 0x00 };
+XBM
+xsetroot -bitmap "$work/tile.xbm" -fg "#$fg" -bg "#$bg" || { echo "FAIL: xsetroot"; exit 1; }
+
+clipboard_targets() { xclip -selection clipboard -t TARGETS -o 2>/dev/null; }
+
+# Waits up to $2 tenths of a second for process $1 to end; its exit status is left in $exit_status.
+wait_exit() {
+  local pid=$1 n
+  for ((n = 0; n < $2; n++)); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    exit_status=timeout
+  else
+    wait "$pid"
+    exit_status=$?
+  fi
+}
+
+# Starts Snapgrab and waits until the clipboard offers a PNG; its pid is left in $snap_pid.
+start_snapgrab() {
+  local t0 t1 was_empty=
+  [ -z "$(clipboard_targets)" ] && was_empty=1
+  t0=$(date +%s%N)
+  "$snapgrab" 2>>"$work/snapgrab.err" &
+  snap_pid=$!
+  started+=("$snap_pid")
+  for _ in $(seq 200); do
+    clipboard_targets | grep -qx image/png && break
+    kill -0 "$snap_pid" 2>/dev/null || break
+    sleep 0.01
+  done
+  t1=$(date +%s%N)
+  [ -n "$was_empty" ] && echo "Snapgrab: clipboard image offered $(((t1 - t0) / 1000000)) ms after start"
+}
+
+pixel() { convert "$1" -alpha off -format "%[hex:p{$2,$3}]" info:; }
+
+check_capture() {
+  local shot=$work/$1.png x y want got
+  xclip -selection clipboard -t image/png -o >"$shot" 2>/dev/null || { fail "$1: no PNG on the clipboard"; return; }
+  got=$(convert "$shot" -format '%w %h' info: 2>/dev/null)
+  [ "$got" = "$width $height" ] || fail "$1: picture is '$got', screen is $width $height"
+  while read -r x y want; do
+    got=$(pixel "$shot" "$x" "$y")
+    [ "$got" = "${!want}" ] || fail "$1: pixel $x,$y is '$got', want $want ${!want}"
+  done <<PROBES
+0 0 fg
+2 0 fg
+3 0 bg
+1 1 bg
+0 4 fg
+0 5 bg
+10 10 bg
+16 0 fg
+8 4 fg
+$((width - 1)) $((height - 1)) fg
+$((width - 2)) $((height - 1)) fg
+$((width - 1)) $((height - 2)) bg
+PROBES
+}
+
+viewable_windows() {
+  xwininfo -root -children | awk '/^ +0x/ {print $1}' | while read -r id; do
+    xwininfo -id "$id" | grep -q 'Map State: IsViewable' && echo "$id"
+  done
+}
+
+start_snapgrab
+first=$snap_pid
+if kill -0 "$first" 2>/dev/null; then
+  check_capture first
+  [ -z "$(viewable_windows)" ] || fail "Snapgrab shows a window"
+else
+  fail "Snapgrab ended before offering the picture"
+fi
+
+start_snapgrab
+second=$snap_pid
+wait_exit "$first" 100
+[ "$exit_status" = 0 ] || fail "first Snapgrab after a second took over: exit '$exit_status', want 0"
+kill -0 "$second" 2>/dev/null || fail "second Snapgrab ended while it still owned the clipboard"
+check_capture second
+
+printf FFFFFF | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
+started+=($!)
+wait_exit "$second" 100
+[ "$exit_status" = 0 ] || fail "Snapgrab after a text took the clipboard: exit '$exit_status', want 0"
+got=$(xclip -selection clipboard -o 2>/dev/null)
+[ "$got" = FFFFFF ] || fail "clipboard text is '$got' after the hand-over"
+
+if [ -s "$work/snapgrab.err" ]; then
+  echo "Snapgrab stderr on the good runs:"; cat "$work/snapgrab.err"
+fi
+
+# Failures: each must end at once with a plain non-zero exit (not a signal) and a reason on stderr.
+while read -r -a fields; do
+  name=${fields[0]}
+  env "${fields[@]:1}" timeout 30 "$snapgrab" >/dev/null 2>"$work/err"
+  status=$?
+  if [ "$status" = 0 ] || [ "$status" -ge 124 ] || ! grep -q '^Snapgrab: ' "$work/err"; then
+    fail "$name: exit $status, stderr '$(head -c 200 "$work/err")'"
+  fi
+done <<CASES
+no-display DISPLAY=:$((${DISPLAY#:} + 1000)) QT_QPA_PLATFORM=xcb
+empty-grab QT_QPA_PLATFORM=minimal
+CASES
+
+if [ "$failures" != 0 ]; then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo PASS
