@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 #include "platform/Application.h"
 #include "platform/Errors.h"
@@ -153,6 +154,7 @@ struct Window::Impl {
     SurfaceWidget* surface;
     std::unique_ptr<NativeView> native;
     int width = 920, height = 870;
+    std::optional<QPoint> position;
 };
 
 void detail::InvalidateRect(Window* window, const Rect& r) {
@@ -236,11 +238,8 @@ Window::Window() : impl_(std::make_unique<Impl>(*this)) {
     SetFixedSize(impl_->width, impl_->height);
 }
 
-Window::~Window() {
-    // Controls are owned by the derived window and die after this; detach their widgets.
-    for (Control* c : controls_)
-        if (QWidget* w = c->Widget()) w->setParent(nullptr);
-}
+// The controls belong to the derived window and are gone by now, their widgets with them.
+Window::~Window() = default;
 
 QWidget* Window::Surface() const { return impl_->surface; }
 QWidget* Window::TopLevel() const { return &impl_->top; }
@@ -262,16 +261,25 @@ void Window::SetFixedSize(int width, int height) {
 int Window::Width() const { return impl_->width; }
 int Window::Height() const { return impl_->height; }
 
-int Window::Left() const { return impl_->surface->mapToGlobal(QPoint(0, 0)).x(); }
-int Window::Top() const { return impl_->surface->mapToGlobal(QPoint(0, 0)).y(); }
-
-void Window::SetLeft(int x) {
-    const int dx = x - Left();
-    impl_->top.move(impl_->top.pos() + QPoint(dx, 0));
+int Window::Left() const {
+    return impl_->position ? impl_->position->x() : impl_->surface->mapToGlobal(QPoint(0, 0)).x();
 }
+int Window::Top() const {
+    return impl_->position ? impl_->position->y() : impl_->surface->mapToGlobal(QPoint(0, 0)).y();
+}
+
+// The content's place on the screen as last asked for: a window system may apply a
+// move late, and drags must add up from where the window was sent.
+void Window::SetLeft(int x) {
+    const QPoint now(Left(), Top());
+    impl_->top.move(impl_->top.pos() + QPoint(x - now.x(), 0));
+    impl_->position = QPoint(x, now.y());
+}
+
 void Window::SetTop(int y) {
-    const int dy = y - Top();
-    impl_->top.move(impl_->top.pos() + QPoint(0, dy));
+    const QPoint now(Left(), Top());
+    impl_->top.move(impl_->top.pos() + QPoint(0, y - now.y()));
+    impl_->position = QPoint(now.x(), y);
 }
 
 void Window::CenterOnScreen() {

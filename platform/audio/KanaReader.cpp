@@ -57,7 +57,7 @@ std::unique_ptr<KanaReader> KanaReader::Create(std::string* error) {
     if (!impl->tagger) {
         if (error) {
             const char* why = MeCab::getTaggerError();
-            *error = why && *why ? why : "no MeCab dictionary (mecabrc or its dicdir missing)";
+            *error = why && *why ? why : "its mecabrc or dictionary is missing";
         }
         return nullptr;
     }

@@ -40,8 +40,12 @@ public:
           durationMs(int(format.durationForBytes(qint32(data.size())) / 1000)) {
         buffer.open(QIODevice::ReadOnly);
     }
-    // The sink reads the buffer until it stops: it goes first.
-    ~Voice() override { delete sink; }
+    // The sink reads the buffer until it stops: it goes first, and its last state change
+    // is of no interest.
+    ~Voice() override {
+        sink->disconnect();
+        delete sink;
+    }
 
     QByteArray data;
     QBuffer buffer;

@@ -27,6 +27,7 @@ namespace {
 
 constexpr const char* kEnglishVoice = "en-us";
 constexpr const char* kJapaneseVoice = "ja";
+constexpr int kPauseMs = 250;
 
 struct Utterance {
     std::string voice;
@@ -76,6 +77,9 @@ private:
         LogUtterance(*u);
         QByteArray pcm(reinterpret_cast<const char*>(u->pcm.data()),
                        qsizetype(u->pcm.size() * sizeof(int16_t)));
+        // The next utterance starts when the server has this one, which it still has to
+        // play out; the pause keeps the two apart.
+        pcm.append(qsizetype(u->sampleRate * kPauseMs / 1000 * sizeof(int16_t)), '\0');
         player.Play(std::move(pcm), u->sampleRate, 1, [this, &player] {
             --g_pending;
             PlayNext(player);
@@ -92,6 +96,8 @@ private:
 class Synthesiser {
 public:
     static Synthesiser& Instance() {
+        // The log is made first so that it outlives the thread, which writes to it until joined.
+        AudioLog::Enabled();
         static Synthesiser synthesiser;
         return synthesiser;
     }
@@ -134,8 +140,7 @@ private:
             }
             const bool posted = PcmPlayer::Post(
                 [u](PcmPlayer& player) { UtteranceQueue::Add(player, u); });
-            if (!posted) {
-                AudioLog::Report("no-application", "sound and speech need a running application; they are silent");
+            if (!posted) {  // no application, or it has just quit
                 LogUtterance(*u);
                 --g_pending;
             }
@@ -157,8 +162,8 @@ private:
         if (status != ENS_OK) {
             char message[256] = "";
             espeak_ng_GetStatusCodeMessage(status, message, sizeof message);
-            AudioLog::Report("speech-engine", std::string("espeak-ng cannot start (") + message +
-                                                  "); nothing is spoken");
+            AudioLog::Report("speech-engine", std::string("espeak-ng cannot start: ") + message +
+                                                  "; nothing is spoken");
             return false;
         }
         espeak_SetSynthCallback(&Synthesiser::OnSamples);
@@ -173,8 +178,8 @@ private:
             std::string error;
             reader_ = KanaReader::Create(&error);
             if (!reader_)
-                AudioLog::Report("kana-reader", "MeCab cannot start (" + error +
-                                                    "); kanji are spoken as written");
+                AudioLog::Report("kana-reader", "MeCab cannot start: " + error +
+                                                    "; kanji are spoken as written");
         }
         return reader_.get();
     }
@@ -246,7 +251,10 @@ void Speech::Speak(const std::string& utf8Text) {
     if (IsBlank(utf8Text))
         return;
     // The player must belong to the GUI thread; the synthesiser posts to it.
-    if (auto* app = QCoreApplication::instance(); app && QThread::currentThread() == app->thread())
+    auto* app = QCoreApplication::instance();
+    if (!app)
+        AudioLog::Report("no-application", "sound and speech need a running application; they are silent");
+    else if (QThread::currentThread() == app->thread())
         PcmPlayer::Instance();
     ++g_pending;
     Synthesiser::Instance().Add(utf8Text);

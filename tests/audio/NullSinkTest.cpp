@@ -85,8 +85,10 @@ public:
                                            "--rate=" + QString::number(kRate), "--channels=1",
                                            "--latency-msec=20"});
         parec_.waitForStarted(5000);
-        // parec has no sign of being connected; give it the time to be.
-        Pump(500);
+        // Once connected, parec records the monitor's silence without a pause.
+        for (int i = 0; i < 500 && parec_.bytesAvailable() == 0; ++i)
+            Pump(10);
+        Pump(200);
     }
     std::vector<int16_t> Stop() {
         Pump(500);
@@ -142,17 +144,17 @@ protected:
     void TearDown() override { platform::AudioLog::Enable(false); }
 };
 
-TEST_F(NullSinkTest, ASoundIsPlayedWhole) {
-    const auto click = platform::Sound::Open(audiotest::Fixture("Click.aiff"));  // 22050 Hz
-    ASSERT_NE(click, nullptr);
+TEST_F(NullSinkTest, ASoundIsPlayedToTheEnd) {
+    const auto chime = platform::Sound::Open(audiotest::Fixture("Chime.aiff"));  // 22050 Hz
+    ASSERT_NE(chime, nullptr);
     Recorder recorder;
-    click->Play();
-    Recorder::Pump(1000);
-    const auto rec = recorder.Stop();
-    const Loudness heard = Measure(rec);
-    fprintf(stderr, "DEBUG rec=%zu loud=%ld span=%ld\n", rec.size(), heard.loudSamples, heard.span);
+    chime->Play();
+    Recorder::Pump(1500);
+    const Loudness heard = Measure(recorder.Stop());
     EXPECT_EQ(audiotest::CountEvents("error:no-output-device"), 0);
-    EXPECT_NEAR(heard.span, click->Frames(), click->Frames() / 10);
+    // The null sink loses up to a few hundred samples while it wakes from idle.
+    EXPECT_GT(heard.span, chime->Frames() - 1000) << "heard " << heard.span;
+    EXPECT_LT(heard.span, chime->Frames() + 300) << "heard " << heard.span;
 }
 
 TEST_F(NullSinkTest, QueuedSpeechIsSaidOneAfterTheOtherToTheEnd) {

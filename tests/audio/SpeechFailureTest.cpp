@@ -1,6 +1,7 @@
-// Speech with a broken synthesiser or dictionary: ctest runs these with ESPEAK_DATA_PATH at
-// an empty folder, or MECABRC at a missing file, each in a process of its own, since both
-// are loaded once per run.
+// Speech with a broken synthesiser or dictionary, and sound and speech with no application:
+// ctest runs each group in a process of its own (ESPEAK_DATA_PATH at an empty folder, MECABRC
+// at a missing file, --no-application), since what they break is set up once per run.
+#include "platform/audio/Sound.h"
 #include "platform/audio/Speech.h"
 
 #include "AudioTestSupport.h"
@@ -64,11 +65,33 @@ TEST(SpeechWithoutMecab, SpeaksKanjiAsWrittenAndReportsOnce) {
     AudioLog::Enable(false);
 }
 
+TEST(AudioWithoutApplication, IsSilentAndReportsOnce) {
+    if (QCoreApplication::instance())
+        GTEST_SKIP() << "run through ctest, which passes --no-application";
+    AudioLog::Enable(true);
+    const auto click = platform::Sound::Open(audiotest::Fixture("Click.aiff"));
+    ASSERT_NE(click, nullptr);
+    click->Play();
+    Speech::Speak("Beige");
+    Speech::Speak("鴇色");
+    ASSERT_TRUE(WaitUntilSpeechEnds());
+
+    EXPECT_EQ(CountEvents("sound:Click.aiff:1102"), 1);
+    const auto spoken = SpokenEvents();
+    ASSERT_EQ(spoken.size(), 2u);
+    EXPECT_EQ(spoken[1].text, "トキイロ");
+    EXPECT_EQ(CountEvents("error:no-application"), 3);
+    AudioLog::Enable(false);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     setenv("PULSE_SERVER", "unix:/nonexistent/tintwell-test", 1);
-    QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    const bool withApplication = !(argc > 1 && std::string(argv[1]) == "--no-application");
+    if (!withApplication)
+        return RUN_ALL_TESTS();
+    QCoreApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

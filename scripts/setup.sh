@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what Tintwell needs to build, run and test on Debian 12 (run as root, or with sudo).
+set -euo pipefail
+packages=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-translations-l10n libxcb1-dev libgl-dev
+  fonts-ipafont-gothic
+  libespeak-ng-dev espeak-ng-data libmecab-dev mecab-ipadic-utf8
+  libsndfile1-dev
+  libgtest-dev libbenchmark-dev
+  xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagick sox
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO=sudo
+$SUDO apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

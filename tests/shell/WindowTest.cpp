@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QWidget>
+
+#include "platform/Native.h"
+#include "platform/System.h"
+#include "shell/Module1.h"
+#include "tests/support/TestWindow.h"
+
+using platform::Color;
+using testing_support::FreshWindow;
+
+TEST(MainWindowTest, OpensTitledFixedAndWithItsStartState) {
+    MainWindow& w = FreshWindow();
+    EXPECT_EQ(w.Title(), "Tintwell(ColorName&Code)");
+    EXPECT_EQ(w.Width(), 920);
+    EXPECT_EQ(w.Height(), 870);
+    EXPECT_EQ(w.Surface()->minimumSize(), w.Surface()->maximumSize());
+    EXPECT_EQ(w.selectColor, Color(0xFFFFFF));
+    EXPECT_FALSE(w.speaking);
+    EXPECT_FALSE(w.spoitFlag);
+    EXPECT_EQ(w.cIndex[0], 141);
+    for (int i = 1; i < 6; ++i) EXPECT_EQ(w.cIndex[size_t(i)], 0) << i;
+    ASSERT_TRUE(w.screenPicture);
+    EXPECT_EQ(w.screenPicture->Width(), platform::System::ScreenWidth(0));
+    EXPECT_EQ(w.TP.Value(), 0);
+    EXPECT_EQ(w.TP.PanelCount(), 5);
+}
+
+TEST(MainWindowTest, FrameIsALightGreyEdgeThreePixelsWide) {
+    MainWindow& w = FreshWindow();
+    ASSERT_TRUE(w.windowBPicture);
+    const auto& pic = *w.windowBPicture;
+    for (int d = 0; d < 3; ++d) {
+        EXPECT_EQ(pic.Pixel(d, 400), Color(0xCCCCCC)) << d;
+        EXPECT_EQ(pic.Pixel(919 - d, 400), Color(0xCCCCCC)) << d;
+        EXPECT_EQ(pic.Pixel(400, 869 - d), Color(0xCCCCCC)) << d;
+    }
+    EXPECT_EQ(pic.Pixel(3, 400).Alpha(), 255) << "inside the frame stays clear";
+}
+
+TEST(MainWindowTest, NativeWindowIsTranslucentGreyAndMovable) {
+    MainWindow& w = FreshWindow();
+    using platform::native::Send;
+    EXPECT_EQ(Send(w.NativeHandle(), "isOpaque").number, 0);
+    // Sending to nothing, or an unknown class, does nothing.
+    EXPECT_EQ(Send(nullptr, "isOpaque").object, nullptr);
+    EXPECT_EQ(Module1::NSClassFromString("NSNoSuchClass"), nullptr);
+    Module1::MakeWindowTransparent(nullptr);
+}
+
+TEST(MainWindowTest, BackgroundPressStoresThePointAndADragMovesTheWindowByTheDisplacement) {
+    MainWindow& w = FreshWindow();
+    w.spoitFlag = false;
+    // A spot of the window outside every control: left of the tab panel.
+    w.SimulatePress(10, 500);
+    EXPECT_EQ(w.XX, 10);
+    EXPECT_EQ(w.YY, 500);
+    const int left = w.Left(), top = w.Top();
+    w.SimulateDrag(25, 480);
+    testing_support::Pump(50);
+    EXPECT_EQ(w.Left() - left, 15);
+    EXPECT_EQ(w.Top() - top, -20);
+    w.SimulateRelease(25, 480);
+}
+
+TEST(MainWindowTest, DelayedRevealShowsTheHiddenControlsOnce) {
+    MainWindow& w = FreshWindow();
+    EXPECT_EQ(w.DelayTimer.Period(), 4000);
+    EXPECT_EQ(w.DelayTimer.RunMode(), platform::Timer::Single);
+    if (auto* hint = w.CST.Find(26)) EXPECT_FALSE(hint->Visible());
+    w.DelayTimer.Fire();
+    EXPECT_EQ(w.DelayTimer.RunMode(), platform::Timer::Off);
+    for (int i = 0; i <= 150; ++i)
+        if (auto* c = w.CRA.Find(i)) EXPECT_TRUE(c->Visible()) << "CRA " << i;
+    for (int j = 0; j <= 28; ++j)
+        if (auto* c = w.CST.Find(j)) EXPECT_TRUE(c->Visible()) << "CST " << j;
+    for (int k = 0; k <= 20; ++k)
+        if (auto* c = w.ST.Find(k)) EXPECT_TRUE(c->Visible()) << "ST " << k;
+}
+
+TEST(MainWindowTest, SwitchingPagesChangesNoSharedState) {
+    MainWindow& w = FreshWindow();
+    const auto before = w.cIndex;
+    const Color colour = w.selectColor;
+    for (int p = 4; p >= 0; --p) w.TP.SetValue(p);
+    EXPECT_EQ(w.cIndex, before);
+    EXPECT_EQ(w.selectColor, colour);
+}
+
+TEST(MainWindowTest, ControlsStackInCreationOrder) {
+    MainWindow& w = FreshWindow();
+    const auto& cs = w.Controls();
+    // The close-up frame and view come first, then the tab panel.
+    const size_t before = (w.MouseCVRA.GetWindow() ? 1 : 0) + (w.MouseCV.GetWindow() ? 1 : 0);
+    ASSERT_GT(cs.size(), before);
+    EXPECT_EQ(cs[before], &w.TP);
+    for (size_t i = 1; i < cs.size(); ++i) EXPECT_LT(cs[i - 1]->Order(), cs[i]->Order());
+}
