@@ -121,6 +121,31 @@ void Rectangle::Paint(QPainter& p) {
     p.fillRect(r.left + r.width - b, r.top, b, r.height, br);
 }
 
+namespace {
+
+// A rounded outline drawn as straight edges and four small antialiased corners: one
+// large antialiased path would go through the raster engine's thread pool, which costs
+// more than the whole rest of a frame.
+void DrawRoundedFrame(QPainter& p, const QRectF& r, double radius, const QPen& pen) {
+    p.save();
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    const double d = 2 * radius;
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.drawLine(QPointF(r.left() + radius, r.top()), QPointF(r.right() - radius, r.top()));
+    p.drawLine(QPointF(r.left() + radius, r.bottom()), QPointF(r.right() - radius, r.bottom()));
+    p.drawLine(QPointF(r.left(), r.top() + radius), QPointF(r.left(), r.bottom() - radius));
+    p.drawLine(QPointF(r.right(), r.top() + radius), QPointF(r.right(), r.bottom() - radius));
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.drawArc(QRectF(r.left(), r.top(), d, d), 90 * 16, 90 * 16);
+    p.drawArc(QRectF(r.right() - d, r.top(), d, d), 0, 90 * 16);
+    p.drawArc(QRectF(r.left(), r.bottom() - d, d, d), 180 * 16, 90 * 16);
+    p.drawArc(QRectF(r.right() - d, r.bottom() - d, d, d), 270 * 16, 90 * 16);
+    p.restore();
+}
+
+}  // namespace
+
 // RoundRectangle.
 
 void RoundRectangle::SetFillColor(Color c) {
@@ -143,17 +168,13 @@ void RoundRectangle::SetCorner(int w, int h) {
 
 void RoundRectangle::Paint(QPainter& p) {
     const Rect& r = Bounds();
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setBrush(ToQColor(fill_));
-    if (border_ > 0)
-        p.setPen(QPen(ToQColor(borderColor_), border_));
-    else
-        p.setPen(Qt::NoPen);
+    const QColor fill = ToQColor(fill_);
+    if (fill.alpha() > 0)
+        p.fillRect(QRect(r.left + border_, r.top + border_, r.width - 2 * border_, r.height - 2 * border_), fill);
+    if (border_ <= 0) return;
     const double inset = border_ / 2.0;
-    p.drawRoundedRect(QRectF(r.left + inset, r.top + inset, r.width - border_, r.height - border_),
-                      cornerW_ / 2.0, cornerH_ / 2.0);
-    p.restore();
+    DrawRoundedFrame(p, QRectF(r.left + inset, r.top + inset, r.width - border_, r.height - border_),
+                     std::min(cornerW_, cornerH_) / 2.0, QPen(ToQColor(borderColor_), border_));
 }
 
 // Label.
@@ -338,12 +359,9 @@ const std::string& PopupMenu::List(int i) const {
 
 void GroupBox::Paint(QPainter& p) {
     const Rect& r = Bounds();
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QPen(QColor(0, 0, 0, 60), 1));
-    p.setBrush(QColor(0, 0, 0, 12));
-    p.drawRoundedRect(QRectF(r.left + 0.5, r.top + 0.5, r.width - 1, r.height - 1), 4, 4);
-    p.restore();
+    p.fillRect(r.left + 1, r.top + 1, r.width - 2, r.height - 2, QColor(0xDE, 0xDE, 0xDE));
+    DrawRoundedFrame(p, QRectF(r.left + 0.5, r.top + 0.5, r.width - 1, r.height - 1), 4,
+                     QPen(QColor(0xAA, 0xAA, 0xAA), 1));
 }
 
 // TabPanel.
@@ -392,11 +410,11 @@ void TabPanel::Paint(QPainter& p) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     // The page area: a recessed box under the row of tabs.
+    // Opaque: a large blended fill would go through the raster engine's thread pool.
     const QRectF body(r.left + 0.5, r.top + kTabHeight / 2 + 0.5, r.width - 1,
                       r.height - kTabHeight / 2 - 1);
-    p.setPen(QPen(QColor(0, 0, 0, 70), 1));
-    p.setBrush(QColor(0, 0, 0, 14));
-    p.drawRoundedRect(body, 5, 5);
+    p.fillRect(body.adjusted(1, 1, -1, -1), QColor(0xDC, 0xDC, 0xDC));
+    DrawRoundedFrame(p, body, 5, QPen(QColor(0xA8, 0xA8, 0xA8), 1));
     const QFont f = ToQFont(font_);
     p.setFont(f);
     for (int i = 0; i < PanelCount(); ++i) {

@@ -21,7 +21,7 @@ struct Picture::State {
 
 Picture::Picture(int width, int height, bool alpha) : state_(std::make_unique<State>()) {
     state_->image = QImage(std::max(width, 1), std::max(height, 1),
-                           alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+                           alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     state_->image.fill(alpha ? Qt::transparent : Qt::white);
     state_->font.setPixelSize(12);
 }
@@ -37,7 +37,7 @@ std::shared_ptr<Picture> Picture::Open(const std::filesystem::path& file) {
 std::shared_ptr<Picture> Picture::FromImage(const QImage& image) {
     if (image.isNull()) return nullptr;
     auto p = std::make_shared<Picture>(image.width(), image.height(), true);
-    p->state_->image = image.convertToFormat(QImage::Format_ARGB32);
+    p->state_->image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     p->state_->stale = true;
     return p;
 }
@@ -56,14 +56,16 @@ bool Picture::HasMask() const { return !state_->mask.isNull(); }
 const QImage& Picture::Image() const {
     if (state_->mask.isNull()) return state_->image;
     if (state_->stale) {
-        state_->shown = state_->image.convertToFormat(QImage::Format_ARGB32);
+        state_->shown = state_->image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         const int w = Width(), h = Height();
         for (int y = 0; y < h; ++y) {
             auto* px = reinterpret_cast<QRgb*>(state_->shown.scanLine(y));
             const uchar* m = state_->mask.constScanLine(y);
             for (int x = 0; x < w; ++x) {
-                const int a = qAlpha(px[x]) * (255 - m[x]) / 255;
-                px[x] = qRgba(qRed(px[x]), qGreen(px[x]), qBlue(px[x]), a);
+                // Premultiplied: every channel scales with the mask's opacity.
+                const uint f = 255 - m[x];
+                const QRgb p = px[x];
+                px[x] = qRgba(qRed(p) * f / 255, qGreen(p) * f / 255, qBlue(p) * f / 255, qAlpha(p) * f / 255);
             }
         }
         state_->stale = false;
@@ -79,12 +81,12 @@ QImage& Picture::MutableImage() {
 Color Picture::Pixel(int x, int y) const {
     const QImage& img = Image();
     if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return Color(0xFF000000u);
-    return FromQColor(QColor::fromRgba(img.pixel(x, y)));
+    return FromQColor(img.pixelColor(x, y));
 }
 
 void Picture::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
-    MutableImage().setPixel(x, y, ToQColor(c).rgba());
+    MutableImage().setPixelColor(x, y, ToQColor(c));
 }
 
 // Drawing.

@@ -74,7 +74,7 @@ protected:
         } else {
             p.fillRect(dirty, ToQColor(background));
         }
-        if (backdrop) p.drawImage(0, 0, backdrop->Image());
+        if (backdrop) p.drawImage(dirty.topLeft(), backdrop->Image(), dirty);
         for (Control* c : window_.Controls()) {
             if (c->Widget() || !c->Shown()) continue;
             const Rect& r = c->Bounds();
