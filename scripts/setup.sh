@@ -8,7 +8,7 @@ packages=(
   libespeak-ng-dev espeak-ng-data libmecab-dev mecab-ipadic-utf8
   libsndfile1-dev
   libgtest-dev libbenchmark-dev
-  xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagick sox
+  xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagick sox pulseaudio pulseaudio-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -13,7 +13,7 @@ public:
     ~Sound();
 
     // Starts playing and returns at once; plays already under way go on, mixed with it.
-    // Silent without an audio device. Call on the GUI thread.
+    // Silent without an audio device. Any thread; the sound plays from the GUI thread.
     void Play();
 
     int64_t Frames() const;

@@ -6,7 +6,6 @@
 #include "AudioTestSupport.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -14,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -54,8 +54,9 @@ void StartServer() {
 
     g_server.daemon = std::make_unique<QProcess>();
     g_server.daemon->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Should this process die, the server leaves once no client has been seen for a while.
     g_server.daemon->start(Executable("pulseaudio"),
-                           {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+                           {"-n", "--daemonize=no", "--exit-idle-time=20", "--use-pid-file=no",
                             "--log-level=error", "-L", "module-null-sink sink_name=tw_null",
                             "-L", "module-native-protocol-unix socket=" + socket});
     if (!g_server.daemon->waitForStarted(5000)) {
@@ -85,10 +86,12 @@ public:
                                            "--rate=" + QString::number(kRate), "--channels=1",
                                            "--latency-msec=20"});
         parec_.waitForStarted(5000);
-        // Once connected, parec records the monitor's silence without a pause.
-        for (int i = 0; i < 500 && parec_.bytesAvailable() == 0; ++i)
-            Pump(10);
-        Pump(200);
+        // An idle null sink sends its monitor nothing, so parec's connection shows only in
+        // the server's list of recording streams; what a fresh recording stream is sent in
+        // its first moments is partly lost, so it is left to settle.
+        for (int i = 0; i < 100 && !Connected(); ++i)
+            Pump(20);
+        Pump(1000);
     }
     std::vector<int16_t> Stop() {
         Pump(500);
@@ -110,11 +113,16 @@ public:
     }
 
 private:
+    static bool Connected() {
+        QProcess pactl;
+        pactl.start(Executable("pactl"), {"list", "short", "source-outputs"});
+        return pactl.waitForFinished(2000) && !pactl.readAllStandardOutput().trimmed().isEmpty();
+    }
+
     QProcess parec_;
 };
 
 struct Loudness {
-    long loudSamples = 0;
     long span = 0;  // from the first loud sample to the last
 };
 
@@ -123,7 +131,6 @@ Loudness Measure(const std::vector<int16_t>& samples) {
     long first = -1, last = -1;
     for (std::size_t i = 0; i < samples.size(); ++i) {
         if (std::abs(samples[i]) > kLoud) {
-            ++m.loudSamples;
             if (first < 0)
                 first = long(i);
             last = long(i);
@@ -144,17 +151,33 @@ protected:
     void TearDown() override { platform::AudioLog::Enable(false); }
 };
 
-TEST_F(NullSinkTest, ASoundIsPlayedToTheEnd) {
-    const auto chime = platform::Sound::Open(audiotest::Fixture("Chime.aiff"));  // 22050 Hz
+TEST_F(NullSinkTest, ASoundIsPlayedToTheEndEvenWhenDroppedAtOnce) {
+    auto chime = platform::Sound::Open(audiotest::Fixture("Chime.aiff"));  // 22050 Hz
     ASSERT_NE(chime, nullptr);
+    const long frames = long(chime->Frames());
     Recorder recorder;
     chime->Play();
+    chime.reset();
     Recorder::Pump(1500);
     const Loudness heard = Measure(recorder.Stop());
     EXPECT_EQ(audiotest::CountEvents("error:no-output-device"), 0);
     // The null sink loses up to a few hundred samples while it wakes from idle.
-    EXPECT_GT(heard.span, chime->Frames() - 1000) << "heard " << heard.span;
-    EXPECT_LT(heard.span, chime->Frames() + 300) << "heard " << heard.span;
+    EXPECT_GT(heard.span, frames - 1000) << "heard " << heard.span;
+    EXPECT_LT(heard.span, frames + 300) << "heard " << heard.span;
+}
+
+TEST_F(NullSinkTest, APlayDuringAnotherStartsAtOnce) {
+    const auto chime = platform::Sound::Open(audiotest::Fixture("Chime.aiff"));
+    ASSERT_NE(chime, nullptr);
+    Recorder recorder;
+    chime->Play();
+    Recorder::Pump(100);
+    chime->Play();
+    Recorder::Pump(1500);
+    const Loudness heard = Measure(recorder.Stop());
+    // The second starts about 100 ms into the first, neither dropped nor kept waiting.
+    EXPECT_GT(heard.span, long(chime->Frames()) + kRate / 20) << "heard " << heard.span;
+    EXPECT_LT(heard.span, long(chime->Frames()) + kRate / 4) << "heard " << heard.span;
 }
 
 TEST_F(NullSinkTest, QueuedSpeechIsSaidOneAfterTheOtherToTheEnd) {
@@ -168,9 +191,10 @@ TEST_F(NullSinkTest, QueuedSpeechIsSaidOneAfterTheOtherToTheEnd) {
     ASSERT_EQ(spoken.size(), 2u);
     const long both = spoken[0].frames + spoken[1].frames;
     // Said at once the two would overlap and span little more than the longer one; cut off,
-    // less than both. The utterances' own quiet ends make up the slack.
+    // less than both. The utterances' own quiet ends make up the slack below; the pause
+    // between them, a quarter of a second, the room above.
     EXPECT_GT(heard.span, both * 8 / 10) << "heard " << heard.span << " of " << both;
-    EXPECT_LT(heard.span, both * 13 / 10) << "heard " << heard.span << " of " << both;
+    EXPECT_LT(heard.span, both + kRate / 2) << "heard " << heard.span << " of " << both;
 }
 
 }  // namespace

@@ -84,13 +84,4 @@ TEST_F(SoundTest, PlayWithoutADeviceIsLoggedAndSilent) {
     EXPECT_EQ(audiotest::CountEvents("error:no-output-device"), 3);
 }
 
-TEST_F(SoundTest, OutlivesItsPlays) {
-    auto sound = Sound::Open(audiotest::Fixture("Regist.aiff"));
-    ASSERT_NE(sound, nullptr);
-    sound->Play();
-    sound.reset();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(audiotest::CountEvents("sound:Regist.aiff:2205"), 1);
-}
-
 }  // namespace
