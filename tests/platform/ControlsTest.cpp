@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <stdexcept>
+#include <vector>
+
+#include "platform/ControlSet.h"
+#include "platform/System.h"
+#include "platform/Window.h"
+
+using namespace platform;
+
+namespace {
+
+// A window of our own, so that the tests see only the controls they make.
+class TestWindow : public Window {
+public:
+    bool Event_MouseDown(int x, int y) override {
+        presses.push_back({x, y});
+        return true;
+    }
+    std::vector<std::pair<int, int>> presses;
+};
+
+struct Fixture : ::testing::Test {
+    TestWindow w;
+    ControlSet<Rectangle> boxes{"Box"};
+    ControlSet<Label> labels{"Label"};
+    std::vector<std::string> log;
+
+    Rectangle& Box(int i, Rect r) {
+        auto& b = boxes.Make(i);
+        w.Add("Box", b);
+        b.SetBounds(r);
+        b.MouseDown = [this, &b](int x, int y) {
+            log.push_back("down " + std::to_string(b.Index()) + " " + std::to_string(x) + "," + std::to_string(y));
+            return true;
+        };
+        b.MouseUp = [this, &b](int, int) { log.push_back("up " + std::to_string(b.Index())); };
+        return b;
+    }
+};
+
+}  // namespace
+
+TEST_F(Fixture, APressGoesToTheTopmostControlThatHandlesIt) {
+    Box(0, {10, 10, 50, 50});
+    Box(1, {30, 30, 50, 50});
+    auto& label = labels.Make(0);
+    w.Add("Label", label);
+    label.SetBounds({0, 0, 100, 100});
+    label.SetText("over both");
+
+    w.SimulatePress(40, 40);  // in both boxes and under the label
+    w.SimulateRelease(40, 40);
+    w.SimulatePress(15, 15);
+    w.SimulatePress(90, 90);  // nothing there but the window
+    EXPECT_EQ(log, (std::vector<std::string>{"down 1 10,10", "up 1", "down 0 5,5"}));
+    ASSERT_EQ(w.presses.size(), 1u);
+    EXPECT_EQ(w.presses[0], std::make_pair(90, 90));
+}
+
+TEST_F(Fixture, ReleaseComesBackOnlyWhenThePressWasTaken) {
+    auto& b = Box(0, {0, 0, 20, 20});
+    b.MouseDown = [this](int, int) {
+        log.push_back("down");
+        return false;
+    };
+    w.SimulatePress(5, 5);
+    w.SimulateRelease(5, 5);
+    EXPECT_EQ(log, (std::vector<std::string>{"down"}));
+    EXPECT_TRUE(w.presses.empty()) << "a press on a control never reaches the window";
+}
+
+TEST_F(Fixture, HiddenControlsAndControlsOfHiddenPagesTakeNoPress) {
+    TabPanel tp;
+    w.Add("TP", tp);
+    tp.SetBounds({0, 100, 400, 300});
+    tp.SetTabDefinition({"A", "B"});
+    w.SetTabPanel(&tp);
+    auto& onB = Box(0, {10, 150, 20, 20});
+    onB.SetParent(&tp, 2);
+    auto& hidden = Box(1, {50, 150, 20, 20});
+    hidden.SetVisible(false);
+    EXPECT_FALSE(onB.Shown());
+    w.SimulatePress(15, 155);
+    w.SimulatePress(55, 155);
+    EXPECT_TRUE(log.empty());
+    tp.SetValue(1);
+    EXPECT_TRUE(onB.Shown());
+    w.SimulatePress(15, 155);
+    EXPECT_EQ(log.size(), 1u);
+    // The page area itself takes no press; the window gets it.
+    w.presses.clear();
+    w.SimulatePress(300, 300);
+    EXPECT_EQ(w.presses.size(), 1u);
+}
+
+TEST_F(Fixture, AHandlerThatThrowsIsReportedAndTheProgramGoesOn) {
+    auto& b = Box(0, {0, 0, 20, 20});
+    b.MouseDown = [](int, int) -> bool { throw std::runtime_error("boom"); };
+    testing::internal::CaptureStderr();
+    w.SimulatePress(5, 5);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("boom"), std::string::npos);
+    Box(1, {30, 0, 20, 20});
+    w.SimulatePress(35, 5);
+    EXPECT_EQ(log.size(), 1u);
+}
+
+TEST_F(Fixture, ModifiersOfThePressAreWhatTheHandlerReads) {
+    auto& b = Box(0, {0, 0, 20, 20});
+    bool shift = false, command = false, option = false;
+    b.MouseDown = [&](int, int) {
+        shift = Keyboard::ShiftKey();
+        command = Keyboard::CommandKey();
+        option = Keyboard::OptionKey();
+        return false;
+    };
+    w.SimulatePress(5, 5, true, false, true);
+    EXPECT_TRUE(shift);
+    EXPECT_FALSE(command);
+    EXPECT_TRUE(option);
+}
+
+TEST_F(Fixture, DropsReachTheTopmostPictureTarget) {
+    auto& under = Box(0, {0, 0, 50, 50});
+    auto& over = Box(1, {10, 10, 20, 20});
+    int got = -1;
+    for (auto* r : {&under, &over}) {
+        r->AcceptPictureDrop();
+        r->DropObject = [&got, r](DragItem& item) {
+            if (item.PictureAvailable()) got = r->Index();
+        };
+    }
+    auto pic = std::make_shared<Picture>(4, 4);
+    w.SimulateDrop(15, 15, pic);
+    EXPECT_EQ(got, 1);
+    w.SimulateDrop(40, 40, pic);
+    EXPECT_EQ(got, 0);
+    got = -1;
+    w.SimulateDrop(200, 200, pic);
+    EXPECT_EQ(got, -1);
+}
+
+TEST(SliderTest, SettingAValueRaisesValueChangedAtOnceAndOnlyOnChange) {
+    TestWindow w;
+    Slider s(0);
+    w.Add("S", s);
+    s.SetRange(-127, 128);
+    int changes = 0;
+    s.ValueChanged = [&] { ++changes; };
+    s.SetValue(5);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(s.Value(), 5);
+    s.SetValue(5);
+    EXPECT_EQ(changes, 1);
+    s.SetValue(1000);
+    EXPECT_EQ(s.Value(), 128);
+    s.SetValue(-1000);
+    EXPECT_EQ(s.Value(), -127);
+    EXPECT_EQ(changes, 3);
+}
+
+TEST(TimerTest, SingleFiresOnceRepeatingGoesOnOffNever) {
+    Timer once, again, off;
+    int a = 0, b = 0, c = 0;
+    once.Action = [&] { ++a; };
+    again.Action = [&] { ++b; };
+    off.Action = [&] { ++c; };
+    once.SetPeriod(10);
+    once.SetRunMode(Timer::Single);
+    again.SetPeriod(10);
+    again.SetRunMode(Timer::Multiple);
+    off.SetPeriod(10);
+    for (int i = 0; i < 20 && (a < 1 || b < 3); ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+    EXPECT_EQ(a, 1);
+    EXPECT_GE(b, 3);
+    EXPECT_EQ(c, 0);
+    EXPECT_EQ(once.RunMode(), Timer::Off);
+}
+
+TEST(PopupMenuTest, RowsSplitAtCarriageReturnsAndTheSelectedRowIsKept) {
+    PopupMenu pm;
+    pm.SetRows("Beige\rBisque\r");
+    EXPECT_EQ(pm.ListCount(), 3);
+    pm.SetListIndex(1);
+    EXPECT_EQ(pm.Text(), "Bisque");
+    EXPECT_EQ(pm.List(2), "");
+    EXPECT_THROW(pm.SetListIndex(3), NilObjectException);
+    EXPECT_EQ(pm.ListIndex(), 1);
+}
+
+TEST(ControlSetTest, MembersByIndexAndAMissingOneIsANilObjectError) {
+    ControlSet<Rectangle> set("CRA");
+    set.Make(3);
+    EXPECT_EQ(set(3).Index(), 3);
+    EXPECT_EQ(set.Find(2), nullptr);
+    EXPECT_THROW(set(2), NilObjectException);
+    EXPECT_THROW(set(-1), NilObjectException);
+    EXPECT_EQ(set.Bound(), 4);
+}
+
+TEST(LabelTest, MultiLineTextsSplitAtCarriageReturnAndStandAtTheirPitch) {
+    Label l;
+    l.SetBounds({0, 0, 60, 100});
+    l.SetMultiline(true);
+    l.SetLinePitch(14);
+    l.SetText("F5F5DC\rFFE4C4\rFFEBCD");
+    EXPECT_EQ(l.LineCount(), 3);
+    EXPECT_EQ(l.LinePitch(), 14);
+    l.SetMultiline(false);
+    EXPECT_EQ(l.LineCount(), 1);
+    Label narrow;
+    narrow.SetBounds({0, 0, 18, 85});
+    narrow.SetFont({"System", 20, true});
+    narrow.SetMultiline(true);
+    narrow.SetWrap(true);
+    narrow.SetText("RGB");
+    EXPECT_EQ(narrow.LineCount(), 3) << "a narrow heading stands as a column";
+}

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "platform/Json.h"
+#include "platform/Picture.h"
+
+using namespace platform;
+
+TEST(PictureTest, DrawingKeepsItsStateAndPixelsReadBack) {
+    Picture p(20, 10);
+    EXPECT_EQ(p.Pixel(0, 0).Alpha(), 255) << "a new picture is clear";
+    auto& g = p.GetGraphics();
+    g.SetDrawingColor(Color(0x123456));
+    g.FillRect(0, 0, 20, 10);
+    EXPECT_EQ(p.Pixel(19, 9), Color(0x123456));
+    EXPECT_EQ(g.DrawingColor(), Color(0x123456));
+    g.SetPenWidth(5);
+    EXPECT_EQ(p.GetGraphics().PenWidth(), 5);
+    EXPECT_EQ(p.Pixel(-1, 0).Alpha(), 255) << "outside reads as clear";
+    p.SetPixel(3, 3, Color(0xFF0000));
+    EXPECT_EQ(p.Pixel(3, 3), Color(0xFF0000));
+}
+
+TEST(PictureTest, AMaskStaysThroughRedrawsBlackOpaqueWhiteClear) {
+    Picture mask(4, 1, false);
+    mask.SetPixel(0, 0, Color(0x000000));
+    mask.SetPixel(1, 0, Color(0xFFFFFF));
+    mask.SetPixel(2, 0, Color(0x808080));
+    mask.SetPixel(3, 0, Color(0x000000));
+    Picture p(4, 1);
+    p.ApplyMask(mask);
+    for (Color c : {Color(0xFF0000), Color(0x00FF00)}) {
+        p.GetGraphics().SetDrawingColor(c);
+        p.GetGraphics().FillRect(0, 0, 4, 1);
+        EXPECT_EQ(p.Pixel(0, 0), c);
+        EXPECT_EQ(p.Pixel(1, 0).Alpha(), 255);
+        EXPECT_NEAR(p.Pixel(2, 0).Alpha(), 128, 2);
+        EXPECT_EQ(p.Pixel(3, 0), c);
+    }
+}
+
+TEST(PictureTest, DrawPictureCopiesAnAreaOneToOne) {
+    Picture src(10, 10);
+    src.GetGraphics().SetDrawingColor(Color(0x0000FF));
+    src.GetGraphics().FillRect(5, 5, 5, 5);
+    Picture dst(4, 4);
+    dst.GetGraphics().DrawPicture(src, 0, 0, 4, 4, 4, 4, 4, 4);
+    EXPECT_EQ(dst.Pixel(0, 0).Alpha(), 255);
+    EXPECT_EQ(dst.Pixel(1, 1), Color(0x0000FF));
+}
+
+TEST(ColorTextTest, WritesAndReadsTheSameColour) {
+    for (Color c : {Color(0), Color(0xFFFFFF), Color(0x05A0FF), Color(0x7F123456)}) {
+        Color back;
+        ASSERT_TRUE(ColorFromText(ColorToText(c), back));
+        EXPECT_EQ(back, c);
+    }
+}
+
+TEST(JsonTest, CompactObjectOfStringsAndItsErrors) {
+    JSONObject o;
+    o.SetString("MColor1", "&h00FFFFFF");
+    o.SetString("MColor0", "x y");
+    const std::string text = o.ToString();
+    EXPECT_EQ(text.find('\n'), std::string::npos);
+    EXPECT_EQ(JSONObject::Parse(text).StringValue("MColor0"), "x y");
+    EXPECT_THROW(JSONObject::Parse("{"), JSONException);
+    EXPECT_THROW(JSONObject::Parse("[]"), JSONException);
+    try {
+        JSONObject::Parse("{}").StringValue("MColor3");
+        FAIL();
+    } catch (const KeyNotFoundException& e) {
+        EXPECT_STREQ(e.what(), "Key: MColor3");
+    }
+    EXPECT_THROW(JSONObject::Parse("{\"a\":1}").StringValue("a"), JSONException);
+}
