@@ -1,5 +1,7 @@
 #include "platform/Control.h"
 
+#include <cmath>
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStaticText>
@@ -184,6 +186,7 @@ struct LabelLayout {
     std::vector<QStaticText> lines;
     int pitch = 0;
     int ascent = 0;
+    int lineOffset = 0;  // from the top of a line's pitch to the top of its text
 };
 
 Label::Label() = default;
@@ -255,6 +258,13 @@ void Label::Relayout() const {
     QFontMetrics fm(layout_->font);
     layout_->pitch = pitch_ > 0 ? pitch_ : fm.lineSpacing();
     layout_->ascent = fm.ascent();
+    // At a fixed pitch a line's capitals stand a little below the middle of its band, as
+    // the design's own labels drew them, so that a column's lines sit level with the rows
+    // laid out beside them.
+    constexpr double kBelowMiddle = 2;
+    if (pitch_ > 0)
+        layout_->lineOffset = std::max(
+            0, int(std::lround(pitch_ / 2.0 + kBelowMiddle - fm.ascent() + fm.capHeight() / 2.0)));
 
     QStringList lines;
     const QString all = QString::fromStdString(text_);
@@ -298,7 +308,7 @@ void Label::Paint(QPainter& p) {
     const Rect& r = Bounds();
     p.setFont(layout_->font);
     p.setPen(ToQColor(textColor_));
-    int y = r.top;
+    int y = r.top + layout_->lineOffset;
     for (const QStaticText& line : layout_->lines) {
         int x = r.left;
         if (align_ == Align::Center || align_ == Align::Right) {

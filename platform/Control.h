@@ -307,6 +307,8 @@ public:
     void SetAllowTabs(bool b);
     int SelStart() const;
     void SetSelStart(int pos);
+    // The text's length in the units SelStart counts.
+    int TextLength() const;
     void SetFocus();
     bool HasFocus() const;
     // Layer use: typing goes through the system input method or not.

@@ -1,6 +1,7 @@
 // Controls that carry a widget of their own: they take typing, dragging and focus.
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -29,11 +30,23 @@ class LineEdit : public QLineEdit {
 public:
     explicit LineEdit(QWidget* parent) : QLineEdit(parent) {}
     std::function<void()> onFocus;
+    bool keepsTabs = false;
 
 protected:
     void focusInEvent(QFocusEvent* e) override {
         QLineEdit::focusInEvent(e);
         if (onFocus) onFocus();
+    }
+    // A field that keeps the Tab key types it instead of moving the focus on.
+    bool event(QEvent* e) override {
+        if (keepsTabs && e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() == Qt::Key_Tab && !(k->modifiers() & ~Qt::KeypadModifier)) {
+                if (!isReadOnly()) insert(QStringLiteral("\t"));
+                return true;
+            }
+        }
+        return QLineEdit::event(e);
     }
 };
 
@@ -95,6 +108,7 @@ void TextField::Attach(Window& window, const std::string& name, QWidget* surface
     auto* e = new LineEdit(surface);
     impl_->edit = e;
     e->setText(QString::fromStdString(impl_->text));
+    e->keepsTabs = impl_->allowTabs;
     QObject::connect(e, &QLineEdit::textChanged, [this](const QString& t) {
         impl_->text = t.toStdString();
         if (TextChange) Dispatch("TextChange", TextChange);
@@ -147,7 +161,10 @@ void TextField::SetAllowFocusRing(bool b) {
     impl_->focusRing = b;
     Style(*impl_);
 }
-void TextField::SetAllowTabs(bool b) { impl_->allowTabs = b; }
+void TextField::SetAllowTabs(bool b) {
+    impl_->allowTabs = b;
+    if (impl_->edit) impl_->edit->keepsTabs = b;
+}
 void TextField::SetInputMethodEnabled(bool on) {
     impl_->inputMethod = on;
     Style(*impl_);
@@ -158,6 +175,9 @@ int TextField::SelStart() const {
 }
 void TextField::SetSelStart(int pos) {
     if (impl_->edit) impl_->edit->setCursorPosition(pos);
+}
+int TextField::TextLength() const {
+    return impl_->edit ? int(impl_->edit->text().size()) : int(QString::fromStdString(impl_->text).size());
 }
 void TextField::SetFocus() {
     if (impl_->edit) impl_->edit->setFocus(Qt::OtherFocusReason);

@@ -426,6 +426,7 @@ Control* Window::DropTargetAt(int x, int y) const {
 
 void Window::StartPictureDrag(const Rect& from, PicturePtr picture) {
     if (!picture) return;
+    lastDrag_ = {lastDrag_.count + 1, from, picture};
     auto* drag = new QDrag(impl_->surface);
     auto* mime = new QMimeData;
     mime->setImageData(picture->Image());

@@ -68,6 +68,13 @@ public:
 
     // Starts dragging a picture from the given window rectangle; returns when the drag ends.
     void StartPictureDrag(const Rect& from, PicturePtr picture);
+    // Test use: the drags started so far, and the area and picture of the last one.
+    struct DragStart {
+        int count = 0;
+        Rect from;
+        PicturePtr picture;
+    };
+    const DragStart& LastDragStart() const { return lastDrag_; }
 
     // The tab panel whose pages decide which controls show.
     void SetTabPanel(TabPanel* panel) { tabPanel_ = panel; }
@@ -105,6 +112,7 @@ private:
     std::map<std::string, std::function<bool()>> menuHandlers_;
     TabPanel* tabPanel_ = nullptr;
     MenuBar* menuBar_ = nullptr;
+    DragStart lastDrag_;
 };
 
 }  // namespace platform

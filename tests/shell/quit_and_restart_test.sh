@@ -31,7 +31,7 @@ start() {
   "$tintwell" >"$work/log" 2>&1 &
   app_pid=$!
   for _ in $(seq 100); do
-    wid=$(xdotool search --name '^Tintwell\(ColorName&Code\)$' 2>/dev/null | head -n1)
+    wid=$(xdotool search --onlyvisible --name '^Tintwell\(ColorName&Code\)$' 2>/dev/null | head -n1)
     [ -n "$wid" ] && return 0
     sleep 0.1
   done

@@ -1,0 +1,139 @@
+#include <optional>
+
+#include "platform/ColorPanel.h"
+#include "shell/ColorCode.h"
+#include "shell/Resources.h"
+#include "tests/tools/ToolsTest.h"
+
+using platform::Clipboard::Text;
+using platform::Color;
+using tools_test::LooksPressed;
+using tools_test::LooksRaised;
+
+namespace {
+
+class PickerTest : public tools_test::ToolsTest {
+protected:
+    void TearDown() override {
+        platform::SetColorPanelAnswerForTesting(nullptr);
+        ToolsTest::TearDown();
+    }
+    // The panel is answered with `choice` (nothing: cancel); what it showed is kept.
+    void Answer(std::optional<Color> choice) {
+        platform::SetColorPanelAnswerForTesting([this, choice](const platform::ColorPanelView& v) {
+            seen_ = v;
+            faceWhileOpen_ = w().PickerCV.Backdrop();
+            return choice;
+        });
+    }
+    std::optional<platform::ColorPanelView> seen_;
+    platform::PicturePtr faceWhileOpen_;
+};
+
+TEST_F(PickerTest, PanelOpensModallyWithTheCurrentColourAndTheJapanesePrompt) {
+    MainWindow& m = w();
+    Answer(std::nullopt);
+    Press(m.PickerCV);
+    ASSERT_TRUE(seen_);
+    EXPECT_EQ(seen_->title, "カラーの選択");
+    EXPECT_EQ(seen_->shown, Color(0xFFFFFF)) << "white right after start";
+    EXPECT_TRUE(seen_->modal);
+    EXPECT_EQ(seen_->cancel, "キャンセル") << "Qt's own dialog speaks Japanese";
+    EXPECT_EQ(faceWhileOpen_, resources::ColorPikerB());
+    Release(m.PickerCV);
+    EXPECT_EQ(m.PickerCV.Backdrop(), resources::ColorPiker0());
+}
+
+TEST_F(PickerTest, PanelOpensWithTheMixAfterAMixerDrop) {
+    MainWindow& m = w();
+    m.MixPicture->GetGraphics().SetDrawingColor(Color(0x808080));
+    Drop(m.MixRA, m.MixPicture);
+    Answer(std::nullopt);
+    Click(m.PickerCV);
+    ASSERT_TRUE(seen_);
+    EXPECT_EQ(seen_->shown, Color(0xFFFFFF));
+    m.MixedClear.Push();
+    m.MixRA.SetFillColor(Color(0x000000));
+    m.MixPicture->GetGraphics().SetDrawingColor(Color(0xFF0000));
+    Drop(m.MixRA, m.MixPicture);
+    Click(m.PickerCV);
+    EXPECT_EQ(seen_->shown, Color(0x7F0000));
+}
+
+TEST_F(PickerTest, CancellingChangesNothing) {
+    MainWindow& m = w();
+    Click(m.MRA(3));
+    const Color current = m.selectColor;
+    const std::string name = m.EF(0).Text(), code = m.HSt(0).Text();
+    platform::Clipboard::SetText("kept");
+    Answer(std::nullopt);
+    Press(m.PickerCV);
+    EXPECT_EQ(m.ControlAt(m.PickerCV.Left() + 5, m.PickerCV.Top() + 5), &m.PickerCV);
+    EXPECT_EQ(m.selectColor, current);
+    EXPECT_TRUE(LooksPressed(m.MRA(3)));
+    EXPECT_EQ(m.EF(0).Text(), name);
+    EXPECT_EQ(m.HSt(0).Text(), code);
+    EXPECT_EQ(Text(), "kept");
+    Release(m.PickerCV);
+    EXPECT_EQ(m.PickerCV.Backdrop(), resources::ColorPiker0());
+}
+
+TEST_F(PickerTest, AChoiceReachesThePreviewTargetAndTheCurrentColourOnly) {
+    MainWindow& m = w();
+    Click(m.MRA(3));  // remembered swatch, white current and second colour
+    m.MixRA.SetFillColor(Color(0x010203));
+    platform::Clipboard::SetText("kept");
+    Sounds();
+    const struct {
+        int radio;
+        Color colour;
+    } cases[] = {{0, Color(0x3366CC)}, {1, Color(0x44AA22)}, {2, Color(0xCC0011)}};
+    for (const auto& c : cases) {
+        for (int i = 0; i < 3; ++i) m.RB(i).SetValue(i == c.radio);
+        MainWindow::PressedBevel(m.MRA(3));
+        Answer(c.colour);
+        Click(m.PickerCV);
+        EXPECT_EQ(m.selectColor, c.colour);
+        EXPECT_EQ(m.EF(c.radio).Text(), "PikerSelectColor") << c.radio;
+        EXPECT_EQ(m.HSt(c.radio).Text(), ColorCode(c.colour)) << c.radio;
+        if (c.radio == 0) EXPECT_EQ(m.PaletRA.FillColor(), c.colour);
+        if (c.radio == 1)
+            for (int i = 0; i < 3; ++i) EXPECT_EQ(m.SST(i).TextColor(), c.colour);
+        if (c.radio == 2)
+            for (int i = 0; i < 3; ++i) EXPECT_EQ(m.Ln(i).FillColor(), c.colour);
+        EXPECT_TRUE(LooksRaised(m.MRA(3))) << "ResetRA";
+        // Not the editor, the mixer, the clipboard or the second colour.
+        EXPECT_EQ(m.MixRA.FillColor(), Color(0x010203));
+        EXPECT_EQ(Text(), "kept");
+        EXPECT_EQ(m.selectColor2, Color(0xFFFFFF));
+        if (auto* apply = m.RGBRA.Find(1)) EXPECT_EQ(apply->FillColor(), Color(0xFFFFFF));
+        EXPECT_EQ(m.PickerCV.Backdrop(), resources::ColorPiker0());
+    }
+    EXPECT_EQ(m.EF(0).Text(), "PikerSelectColor");
+    EXPECT_EQ(m.HSt(0).Text(), "3366CC") << "targets not served keep what they showed";
+    EXPECT_EQ(Sounds(), std::vector<std::string>{});
+}
+
+TEST_F(PickerTest, ThePointerChangesTheFace) {
+    MainWindow& m = w();
+    m.PickerCV.MouseEnter();
+    EXPECT_EQ(m.PickerCV.Backdrop(), resources::ColorPiker1());
+    m.PickerCV.MouseExit();
+    EXPECT_EQ(m.PickerCV.Backdrop(), resources::ColorPiker0());
+}
+
+TEST(ColorPanelTest, TheChoiceComesBackOpaqueAndACancelLeavesTheColour) {
+    Color c(0x40123456u);
+    platform::SetColorPanelAnswerForTesting([](const platform::ColorPanelView& v) {
+        EXPECT_EQ(v.shown, Color(0x123456)) << "the chooser offers no transparency";
+        return std::optional<Color>(Color(0x80ABCDEFu));
+    });
+    EXPECT_TRUE(platform::SelectColor(c, "p"));
+    EXPECT_EQ(c, Color(0xABCDEF));
+    platform::SetColorPanelAnswerForTesting([](const platform::ColorPanelView&) { return std::nullopt; });
+    EXPECT_FALSE(platform::SelectColor(c, "p"));
+    EXPECT_EQ(c, Color(0xABCDEF));
+    platform::SetColorPanelAnswerForTesting(nullptr);
+}
+
+}  // namespace

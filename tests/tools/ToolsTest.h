@@ -1,0 +1,83 @@
+#pragma once
+// What the tool strip tests share: a fresh window, presses at a control's centre, the
+// Alt key held as the keyboard would, the global pointer, and the sounds played.
+#include <gtest/gtest.h>
+
+#include <QCursor>
+#include <QtTest/QTest>
+
+#include <string>
+#include <vector>
+
+#include "platform/System.h"
+#include "platform/audio/AudioLog.h"
+#include "tests/support/TestWindow.h"
+
+namespace tools_test {
+
+class ToolsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        w_ = &testing_support::FreshWindow();
+        platform::AudioLog::Enable(true);
+    }
+    void TearDown() override {
+        HoldOption(false);
+        platform::AudioLog::Enable(false);
+    }
+    MainWindow& w() { return *w_; }
+
+    // A press at the control's centre; Release ends it there.
+    void Press(const platform::Control& c, bool shift = false, bool command = false, bool option = false) {
+        w_->SimulatePress(c.Left() + c.Width() / 2, c.Top() + c.Height() / 2, shift, command, option);
+    }
+    void Release(const platform::Control& c) {
+        w_->SimulateRelease(c.Left() + c.Width() / 2, c.Top() + c.Height() / 2);
+    }
+    void Click(const platform::Control& c, bool shift = false, bool command = false) {
+        Press(c, shift, command);
+        Release(c);
+    }
+    void Drop(const platform::Control& c, platform::PicturePtr picture) {
+        w_->SimulateDrop(c.Left() + c.Width() / 2, c.Top() + c.Height() / 2, std::move(picture));
+    }
+
+    void HoldOption(bool down) {
+        if (down)
+            QTest::keyPress(w_->Surface(), Qt::Key_Alt, Qt::AltModifier);
+        else
+            QTest::keyRelease(w_->Surface(), Qt::Key_Alt, Qt::NoModifier);
+    }
+    static void PointerAt(int x, int y) { QCursor::setPos(x, y); }
+
+    // The sound files played since the last call, in order.
+    static std::vector<std::string> Sounds() {
+        std::vector<std::string> out;
+        for (const std::string& e : platform::AudioLog::Events())
+            if (e.rfind("sound:", 0) == 0) out.push_back(e.substr(6, e.find(':', 6) - 6));
+        platform::AudioLog::Clear();
+        return out;
+    }
+
+    // A picture of any content, standing for one dragged in from another program.
+    static platform::PicturePtr ForeignPicture(platform::Color c) {
+        auto p = std::make_shared<platform::Picture>(8, 8, true);
+        p->GetGraphics().SetDrawingColor(c);
+        p->GetGraphics().FillRect(0, 0, 8, 8);
+        return p;
+    }
+
+    MainWindow* w_ = nullptr;
+};
+
+// The platform's bevel looks.
+inline bool LooksPressed(const platform::Rectangle& r) {
+    return r.TopLeftColor() == platform::System::DarkBevelColor() &&
+           r.BottomRightColor() == platform::System::LightBevelColor();
+}
+inline bool LooksRaised(const platform::Rectangle& r) {
+    return r.TopLeftColor() == platform::System::LightBevelColor() &&
+           r.BottomRightColor() == platform::System::DarkBevelColor();
+}
+
+}  // namespace tools_test

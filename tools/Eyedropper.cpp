@@ -1,0 +1,152 @@
+// The eyedropper: its switch, the capture that Snapgrab leaves on the clipboard, the
+// 30 ms sampling tick with its close-up and read-outs, and the caught-colour swatch.
+#include <memory>
+
+#include "platform/Errors.h"
+#include "platform/Native.h"
+#include "platform/System.h"
+#include "shell/ColorCode.h"
+#include "shell/MainWindow.h"
+#include "shell/Module1.h"
+#include "shell/Resources.h"
+#include "tools/CloseUp.h"
+
+using platform::Color;
+using platform::Picture;
+using platform::PicturePtr;
+
+namespace {
+
+constexpr Color kTransparent(0xFF000000u);
+constexpr Color kWhite(0xFFFFFF);
+
+// The close-up after the eyedropper is switched off: "empty.png" with its white clear.
+PicturePtr BlankCloseUp() {
+    const PicturePtr& empty = resources::empty();
+    if (!empty) throw platform::NilObjectException("picture empty.png cannot be shown");
+    auto blank = std::make_shared<Picture>(50, 50, true);
+    auto& g = blank->GetGraphics();
+    g.SetDrawingColor(kWhite);
+    g.FillRect(0, 0, 50, 50);
+    g.DrawPicture(*empty, 0, 0);
+    for (int y = 0; y < blank->Height(); ++y)
+        for (int x = 0; x < blank->Width(); ++x)
+            if (blank->Pixel(x, y) == kWhite) blank->SetPixel(x, y, kTransparent);
+    return blank;
+}
+
+}  // namespace
+
+void MainWindow::Snapgrab() {
+    // Launch reports a missing or unstartable Snapgrab; the eyedropper goes on with
+    // whatever the screen picture holds.
+    platform::Files::Launch(platform::Files::FolderForEmptyPath() / "Snapgrab.app", true);
+}
+
+// Switch.
+
+bool MainWindow::SpoitCV_MouseDown(platform::Canvas& c, int, int) {
+    if (!spoitFlag) {
+        spoitFlag = true;
+        c.SetBackdrop(resources::Spoit01());
+        Snapgrab();
+        ColorTimer1.SetRunMode(platform::Timer::Single);
+    } else {
+        spoitFlag = false;
+        c.SetBackdrop(resources::Spoit11());
+        ColorTimer.SetRunMode(platform::Timer::Off);
+        ColorTimer1.SetRunMode(platform::Timer::Off);
+    }
+    return true;
+}
+
+void MainWindow::SpoitCV_MouseUp(platform::Canvas& c, int, int) {
+    if (spoitFlag) {
+        c.SetBackdrop(resources::Spoit01());
+    } else {
+        c.SetBackdrop(resources::Spoit11());
+        MouseCV.SetBackdrop(BlankCloseUp());
+    }
+    SetCripboard();
+}
+
+void MainWindow::SpoitCV_MouseEnter(platform::Canvas& c) {
+    c.SetBackdrop(spoitFlag ? resources::Spoit01() : resources::Spoit11());
+}
+
+void MainWindow::SpoitCV_MouseExit(platform::Canvas& c) {
+    c.SetBackdrop(spoitFlag ? resources::Spoit0() : resources::Spoit1());
+}
+
+void MainWindow::ColorTimer1_Action(platform::Timer&) {
+    if (const PicturePtr shot = platform::Clipboard::GetPicture()) {
+        // Snapgrab hands over one pixel per point; a smaller picture covers only the top left.
+        if (screenPicture) screenPicture->GetGraphics().DrawPicture(*shot, 0, 0);
+    } else {
+        platform::Report("eyedropper: the clipboard holds no picture of the screen; "
+                         "sampling what the screen picture already holds");
+    }
+    ColorTimer.SetRunMode(platform::Timer::Multiple);
+}
+
+// Sampling.
+
+void MainWindow::ColorTimer_Action(platform::Timer&) {
+    const int x = platform::System::MouseX(), y = platform::System::MouseY();
+    const int width = screenPicture ? screenPicture->Width() : 0;
+    const int height = screenPicture ? screenPicture->Height() : 0;
+
+    if (screenPicture) {
+        const tools::PixelPoint p = tools::SamplePoint(x, y, width, height);
+        SystemColor = screenPicture->Pixel(p.x, p.y).Opaque();
+    }
+
+    auto closeUp = std::make_shared<Picture>(tools::kCloseUpSize, tools::kCloseUpSize, true);
+    auto& g = closeUp->GetGraphics();
+    const tools::CopyArea a = tools::CloseUpArea(x, y, width, height);
+    if (!a.Empty()) g.DrawPicture(*screenPicture, a.dx, a.dy, a.w, a.h, a.sx, a.sy, a.w, a.h);
+    g.SetDrawingColor(Color(0xFF0000));
+    g.DrawString("□", tools::kMarkX, tools::kMarkBaseline);
+    MouseCV.SetBackdrop(std::move(closeUp));
+
+    const auto codes = tools::ByteCodes(SystemColor);
+    for (int i = 0; i < 3; ++i) CEF(i).SetText(codes[size_t(i)]);
+    MouseRA.SetFillColor(SystemColor);
+
+    if (!platform::Keyboard::OptionKey()) return;
+    selectColor = SystemColor;
+    for (int i = 0; i < 3; ++i) CEF(3 + i).SetText(codes[size_t(i)]);
+    MouseRA1.SetFillColor(SystemColor);
+    // Straight to the clipboard: SetCripboard stays silent while the eyedropper is on.
+    platform::Clipboard::SetText(CEF(0).Text() + CEF(1).Text() + CEF(2).Text());
+}
+
+bool MainWindow::MouseRA_MouseDown(platform::Rectangle&, int, int) { return true; }
+
+// The caught colour.
+
+bool MainWindow::MouseRA1_MouseDown(platform::Rectangle& r, int, int) {
+    RaisedBevel(r);
+    resources::Play(resources::Click());
+    SetColorCV();
+    SetCripboard();
+    // The caught colour by its own name; a colour picked since the catch by its code.
+    const std::string name = selectColor == r.FillColor() ? "SpoitColor" : ColorCode(selectColor);
+    ApplyToPreviewTarget(selectColor, name);
+    return true;
+}
+
+void MainWindow::MouseRA1_MouseUp(platform::Rectangle& r, int, int) { PressedBevel(r); }
+
+void MainWindow::MouseRA1_MouseExit(platform::Rectangle&) {}
+
+// Looks.
+
+void MainWindow::CEF_Open(platform::TextField& field) {
+    using platform::native::Send;
+    auto grey = Send(Module1::NSClassFromString("NSColor"), "darkGrayColor").object;
+    Send(field.NativeHandle(), "setBackgroundColor:", {grey});
+    Send(field.NativeHandle(), "setBezelStyle:", {1});
+}
+
+void MainWindow::MouseCVRA_Open(platform::Rectangle& r) { r.SetFillColor(kTransparent); }

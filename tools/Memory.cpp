@@ -1,0 +1,49 @@
+// The twenty memory swatches: Ctrl stores the current colour, a plain press recalls
+// it, Shift drags it, and a dropped colour drag fills the swatch.
+#include <string>
+
+#include "platform/System.h"
+#include "shell/MainWindow.h"
+#include "shell/Resources.h"
+
+using platform::Color;
+
+namespace {
+constexpr int kMemorySwatches = 20;
+}
+
+bool MainWindow::MRA_MouseDown(platform::Rectangle& r, int, int) {
+    const int i = r.Index();
+    if (platform::Keyboard::ShiftKey()) {
+        MixPicture->GetGraphics().SetDrawingColor(MRA(i).FillColor());
+        StartPictureDrag(MRA(i).Bounds(), MixPicture);
+        return true;
+    }
+    if (platform::Keyboard::CommandKey()) {
+        resources::Play(resources::Regist());
+        MRA(i).SetFillColor(selectColor);
+        return true;
+    }
+    resources::Play(resources::Click());
+    ResetRA();
+    PressedBevel(MRA(i));
+    cIndex[4] = i;
+    selectColor = MRA(i).FillColor();
+    selectColor2 = selectColor;
+    MixRA.SetFillColor(selectColor);
+    SetColorCV();
+    ApplyToPreviewTarget(selectColor, "MemoryColor " + std::to_string(i + 1));
+    return true;
+}
+
+void MainWindow::MRA_Open(platform::Rectangle& r) { r.AcceptPictureDrop(); }
+
+void MainWindow::MRA_DropObject(platform::Rectangle& r, platform::DragItem& item) {
+    // The colour rides on the carrier's drawing colour, never in the dropped pixels.
+    if (item.PictureAvailable()) r.SetFillColor(MixPicture->GetGraphics().DrawingColor());
+    resources::Play(resources::Drip());
+}
+
+void MainWindow::MemoryClear_Action(platform::PushButton&) {
+    for (int i = 0; i < kMemorySwatches; ++i) MRA(i).SetFillColor(Color(0xFFFFFF));
+}
