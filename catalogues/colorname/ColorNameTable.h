@@ -1,6 +1,6 @@
 #pragma once
 // The "ColorName" page as design data: its 151 entries, the swatches, label columns, headings
-// and title, the two hidden name lists and where the window's layout steps make each control.
+// and title and the two hidden name lists.
 #include <array>
 
 #include "platform/Color.h"
@@ -107,20 +107,5 @@ inline constexpr std::array<SetClass, 4> kSetClasses = {{
     {"ST", "MainWindow.ST", 3, nullptr},
     {"STTitle", "MainWindow.STTitle", 0, nullptr},
 }};
-
-// One run of the window's creation order: members first to last of a set, both included, made
-// by layout step CreateControls<step>; a single control has first and last -1. Rows of other
-// pages and strips stand where they fall between this page's controls.
-struct MakeStep {
-    int step;
-    const char* set;
-    int first;
-    int last;
-    bool colorName;  // made with this page's design
-};
-
-inline constexpr int kControlsPerStep = 30;
-inline constexpr int kMakeStepCount = 54;
-extern const std::array<MakeStep, kMakeStepCount> kMakeSteps;
 
 }  // namespace colorname

@@ -1,5 +1,7 @@
 #include "catalogues/colorname/ColorNameTable.h"
 
+#include "shell/CreationOrder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +10,7 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -367,79 +370,131 @@ TEST(ColorNamePage, EveryControlLiesInTheTabPanel) {
         EXPECT_TRUE(Inside(r, kTabPanel)) << name << " " << Describe(r);
 }
 
-TEST(ColorNameMakeSteps, EveryStepMakesThirtyControls) {
-    std::map<int, int> perStep;
-    int previous = 0;
-    for (const MakeStep& s : kMakeSteps) {
-        EXPECT_GE(s.step, previous) << "steps run in order";
-        previous = s.step;
-        if (s.first < 0) {
-            EXPECT_EQ(s.last, -1) << s.set;
-            perStep[s.step] += 1;
-        } else {
-            EXPECT_LE(s.first, s.last) << s.set;
-            perStep[s.step] += s.last - s.first + 1;
-        }
-    }
-    for (const auto& [step, count] : perStep) EXPECT_EQ(count, kControlsPerStep) << "step " << step;
-    for (int step = 0; step <= 6; ++step) EXPECT_TRUE(perStep.contains(step)) << step;
-}
+// One control of the window's creation order: a set member, or a single control (index -1).
+struct Made {
+    int step;
+    std::string set;
+    int index;
+    bool operator==(const Made&) const = default;
+};
 
-TEST(ColorNameMakeSteps, MakeEveryControlOfThePageOnce) {
-    std::map<std::string, std::vector<int>> made;
-    for (const MakeStep& s : kMakeSteps) {
-        if (!s.colorName) continue;
-        if (s.first < 0) {
-            made[s.set].push_back(-1);
+std::vector<Made> Flatten(std::span<const shell::MakeRow> rows) {
+    std::vector<Made> made;
+    for (const shell::MakeRow& r : rows) {
+        if (r.first < 0) {
+            made.push_back({r.step, r.set, -1});
             continue;
         }
-        for (int i = s.first; i <= s.last; ++i) made[s.set].push_back(i);
+        for (int i = r.first; i <= r.last; ++i) made.push_back({r.step, r.set, i});
     }
-    auto range = [](int n) {
-        std::vector<int> v(n);
-        for (int i = 0; i < n; ++i) v[i] = i;
-        return v;
-    };
-    EXPECT_EQ(made["CRA"], range(kEntryCount)) << "swatches are made in index order";
-    auto cst = made["CST"];
-    std::sort(cst.begin(), cst.end());
-    EXPECT_EQ(cst, range(kColumnCount));
-    auto st = made["ST"];
-    EXPECT_EQ(st.front(), 3) << "ST(3) is the page's first control";
-    std::sort(st.begin(), st.end());
-    EXPECT_EQ(st, range(kGroupCount));
-    EXPECT_EQ(made["STTitle"], std::vector<int>{0});
-    EXPECT_EQ(made["PM0"], std::vector<int>{-1});
-    EXPECT_EQ(made["SpeakPM0"], std::vector<int>{-1});
-    EXPECT_EQ(made.size(), 6u);
+    return made;
 }
 
-TEST(ColorNameMakeSteps, OtherControlsKeepTheirPlaces) {
-    struct Case {
-        size_t row;
-        int step;
+bool OfThisPage(const Made& m) {
+    if (m.set == "CRA" || m.set == "PM0" || m.set == "SpeakPM0") return true;
+    if (m.set == "CST") return m.index >= 0 && m.index < kColumnCount;
+    if (m.set == "ST") return m.index >= 0 && m.index < kGroupCount;
+    if (m.set == "STTitle") return m.index == 0;
+    return false;
+}
+
+std::string Describe(const Made& m) {
+    return m.set + (m.index >= 0 ? "(" + std::to_string(m.index) + ")" : "") + " in step " +
+           std::to_string(m.step);
+}
+
+TEST(ColorNameCreationOrder, RowsAreWellFormedAndStepsRunInOrder) {
+    int previous = 0;
+    for (const shell::MakeRow& r : shell::CreationOrder()) {
+        SCOPED_TRACE(r.set);
+        EXPECT_GE(r.step, previous) << "steps run in order";
+        EXPECT_LE(r.step, 27);
+        previous = r.step;
+        if (r.first < 0)
+            EXPECT_EQ(r.last, -1);
+        else
+            EXPECT_LE(r.first, r.last);
+    }
+}
+
+// The steps that make this page's controls are built in full, so each makes its thirty.
+TEST(ColorNameCreationOrder, StepsThatMakeThisPageMakeThirtyControls) {
+    std::map<int, int> perStep;
+    std::set<int> ourSteps;
+    for (const Made& m : Flatten(shell::CreationOrder())) {
+        ++perStep[m.step];
+        if (OfThisPage(m)) ourSteps.insert(m.step);
+    }
+    EXPECT_EQ(ourSteps, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 17}));
+    for (int step : ourSteps) EXPECT_EQ(perStep[step], 30) << "step " << step;
+}
+
+TEST(ColorNameCreationOrder, MakesEveryControlOfThePageOnceInOneRun) {
+    struct Run {
         const char* set;
         int first, last;
     };
-    const Case cases[] = {
-        {0, 0, "MouseCVRA", -1, -1}, {1, 0, "MouseCV", -1, -1}, {2, 0, "TP", -1, -1},
-        {3, 0, "PPBack", -1, -1},    {4, 0, "CST", 28, 28},
+    const Run runs[] = {
+        {"ST", 3, 3},     {"CRA", 0, 8},     {"ST", 0, 1},      {"CST", 0, 1},
+        {"CRA", 9, 20},   {"CST", 2, 3},     {"ST", 2, 2},      {"CST", 4, 5},
+        {"CRA", 21, 32},  {"PM0", -1, -1},   {"CRA", 33, 33},   {"CST", 6, 7},
+        {"CRA", 34, 52},  {"ST", 4, 4},      {"CRA", 53, 72},   {"CST", 8, 9},
+        {"ST", 5, 5},     {"CST", 10, 11},   {"CRA", 73, 88},   {"ST", 6, 6},
+        {"CRA", 89, 103}, {"CST", 12, 13},   {"CRA", 104, 105}, {"ST", 7, 7},
+        {"CRA", 106, 121}, {"CST", 14, 15},  {"ST", 8, 8},      {"CST", 16, 17},
+        {"CRA", 122, 141}, {"STTitle", 0, 0}, {"CRA", 142, 150},
     };
-    for (const Case& c : cases) {
-        const MakeStep& s = kMakeSteps[c.row];
-        EXPECT_EQ(s.step, c.step) << c.set;
-        EXPECT_STREQ(s.set, c.set);
-        EXPECT_EQ(s.first, c.first) << c.set;
-        EXPECT_EQ(s.last, c.last) << c.set;
-        EXPECT_FALSE(s.colorName) << c.set;
+    std::vector<std::pair<std::string, int>> expected;
+    for (const Run& r : runs) {
+        if (r.first < 0) expected.emplace_back(r.set, -1);
+        for (int i = r.first; i >= 0 && i <= r.last; ++i) expected.emplace_back(r.set, i);
     }
-    const auto speak =
-        std::find_if(kMakeSteps.begin(), kMakeSteps.end(),
-                     [](const MakeStep& s) { return std::strcmp(s.set, "SpeakPM0") == 0; });
-    ASSERT_NE(speak, kMakeSteps.end());
+    ASSERT_EQ(expected.size(), size_t(kEntryCount + kColumnCount + kGroupCount + 2));
+
+    const std::vector<Made> all = Flatten(shell::CreationOrder());
+    std::vector<std::pair<std::string, int>> page;
+    size_t firstAt = all.size(), lastAt = 0;
+    int speakMade = 0;
+    for (size_t k = 0; k < all.size(); ++k) {
+        if (!OfThisPage(all[k])) continue;
+        if (all[k].set == "SpeakPM0") {
+            ++speakMade;
+            continue;
+        }
+        page.emplace_back(all[k].set, all[k].index);
+        firstAt = std::min(firstAt, k);
+        lastAt = k;
+    }
+    EXPECT_EQ(page, expected);
+    EXPECT_EQ(speakMade, 1);
+    ASSERT_LT(firstAt, all.size());
+    for (size_t k = firstAt; k <= lastAt; ++k)
+        EXPECT_TRUE(OfThisPage(all[k])) << Describe(all[k]) << " breaks the page's run";
+}
+
+TEST(ColorNameCreationOrder, OtherControlsKeepTheirPlaces) {
+    const std::vector<Made> all = Flatten(shell::CreationOrder());
+    const std::vector<Made> opening = {{0, "MouseCVRA", -1}, {0, "MouseCV", -1}, {0, "TP", -1},
+                                       {0, "PPBack", -1},    {0, "CST", 28},     {0, "ST", 3}};
+    ASSERT_GE(all.size(), opening.size());
+    for (size_t k = 0; k < opening.size(); ++k)
+        EXPECT_EQ(all[k], opening[k]) << Describe(all[k]);
+
+    auto at = [&](const char* set, int index) {
+        return std::find_if(all.begin(), all.end(),
+                            [&](const Made& m) { return m.set == set && m.index == index; });
+    };
+    const auto last = at("CRA", kEntryCount - 1);
+    ASSERT_NE(last, all.end());
+    ASSERT_NE(std::next(last), all.end());
+    EXPECT_EQ(*std::next(last), (Made{6, "ERA", 0})) << "the JIS English page follows";
+
+    const auto speak = at("SpeakPM0", -1);
+    ASSERT_NE(speak, all.end());
     EXPECT_EQ(speak->step, 17);
-    EXPECT_STREQ(std::prev(speak)->set, "RGBRA");
-    EXPECT_STREQ(std::next(speak)->set, "JRA");
+    EXPECT_EQ(*std::prev(speak), (Made{17, "RGBRA", 1}));
+    ASSERT_NE(std::next(speak), all.end());
+    EXPECT_EQ(*std::next(speak), (Made{17, "JRA", 147}));
 }
 
 }  // namespace
