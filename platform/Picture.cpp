@@ -1,5 +1,8 @@
 #include "platform/Picture.h"
 
+#include <cstdlib>
+#include <new>
+
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -20,9 +23,20 @@ struct Picture::State {
 };
 
 Picture::Picture(int width, int height, bool alpha) : state_(std::make_unique<State>()) {
-    state_->image = QImage(std::max(width, 1), std::max(height, 1),
-                           alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    state_->image.fill(alpha ? Qt::transparent : Qt::white);
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    if (alpha) {
+        // Zeroed memory is fully transparent; calloc leaves the pages of a large, still
+        // unused picture (the screen copy) untouched until something draws into them.
+        const qsizetype bytes = qsizetype(width) * height * 4;
+        auto* data = static_cast<uchar*>(std::calloc(size_t(bytes), 1));
+        if (!data) throw std::bad_alloc();
+        state_->image = QImage(data, width, height, width * 4, QImage::Format_ARGB32_Premultiplied,
+                               [](void* p) { std::free(p); }, data);
+    } else {
+        state_->image = QImage(width, height, QImage::Format_RGB32);
+        state_->image.fill(Qt::white);
+    }
     state_->font.setPixelSize(12);
 }
 
@@ -53,19 +67,39 @@ void Picture::ApplyMask(const Picture& mask) {
 
 bool Picture::HasMask() const { return !state_->mask.isNull(); }
 
+namespace {
+
+// The four channels of a premultiplied pixel times f / 255, two at a time.
+inline QRgb ScalePixel(QRgb p, uint f) {
+    uint rb = (p & 0xFF00FFu) * f;
+    rb = ((rb + ((rb >> 8) & 0xFF00FFu) + 0x800080u) >> 8) & 0xFF00FFu;
+    uint ag = ((p >> 8) & 0xFF00FFu) * f;
+    ag = (ag + ((ag >> 8) & 0xFF00FFu) + 0x800080u) & 0xFF00FF00u;
+    return ag | rb;
+}
+
+}  // namespace
+
 const QImage& Picture::Image() const {
     if (state_->mask.isNull()) return state_->image;
     if (state_->stale) {
-        state_->shown = state_->image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        // Redrawn pictures are shown through the same buffer, without a new one per frame.
         const int w = Width(), h = Height();
+        QImage& shown = state_->shown;
+        if (shown.size() != state_->image.size() || shown.format() != QImage::Format_ARGB32_Premultiplied)
+            shown = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
+        const bool direct = state_->image.format() == QImage::Format_ARGB32_Premultiplied ||
+                            state_->image.format() == QImage::Format_RGB32;
+        const QImage source =
+            direct ? state_->image : state_->image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         for (int y = 0; y < h; ++y) {
-            auto* px = reinterpret_cast<QRgb*>(state_->shown.scanLine(y));
+            const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+            auto* to = reinterpret_cast<QRgb*>(shown.scanLine(y));
             const uchar* m = state_->mask.constScanLine(y);
             for (int x = 0; x < w; ++x) {
                 // Premultiplied: every channel scales with the mask's opacity.
-                const uint f = 255 - m[x];
-                const QRgb p = px[x];
-                px[x] = qRgba(qRed(p) * f / 255, qGreen(p) * f / 255, qBlue(p) * f / 255, qAlpha(p) * f / 255);
+                const uint f = 255u - m[x];
+                to[x] = f == 255u ? from[x] : f == 0u ? 0u : ScalePixel(from[x], f);
             }
         }
         state_->stale = false;
