@@ -124,12 +124,15 @@ void TextField::Attach(Window& window, const std::string& name, QWidget* surface
 std::string TextField::Text() const { return impl_->text; }
 
 void TextField::SetText(const std::string& t) {
-    if (impl_->edit) {
-        if (impl_->text != t) impl_->edit->setText(QString::fromStdString(t));
-    } else {
+    if (!impl_->edit) {
         impl_->text = t;
+        return;
     }
-    impl_->text = t;
+    if (impl_->text == t) return;
+    // A TextChange handler may write the field again while this runs; what the field
+    // shows at the end is its text.
+    impl_->edit->setText(QString::fromStdString(t));
+    impl_->text = impl_->edit->text().toStdString();
 }
 
 void TextField::SetTextColor(Color c) {

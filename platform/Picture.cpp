@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <new>
 
+#include <QFile>
 #include <QFont>
+#include <QImageReader>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
@@ -43,8 +45,17 @@ Picture::Picture(int width, int height, bool alpha) : state_(std::make_unique<St
 Picture::~Picture() = default;
 
 std::shared_ptr<Picture> Picture::Open(const std::filesystem::path& file) {
-    QImage img;
-    if (!img.load(QString::fromStdString(file.string()))) return nullptr;
+    QImageReader reader(QString::fromStdString(file.string()));
+    // Pictures without a name extension ("Mask") would make the reader probe every
+    // image plugin; name the format from the file's first bytes instead.
+    QFile f(reader.fileName());
+    if (f.open(QIODevice::ReadOnly) && f.peek(8) == QByteArray("\x89PNG\r\n\x1a\n", 8)) {
+        reader.setFormat("png");
+        reader.setAutoDetectImageFormat(false);
+    }
+    f.close();
+    const QImage img = reader.read();
+    if (img.isNull()) return nullptr;
     return FromImage(img);
 }
 

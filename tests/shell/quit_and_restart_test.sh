@@ -30,17 +30,30 @@ unset TW_USE_X
 start() {
   "$tintwell" >"$work/log" 2>&1 &
   app_pid=$!
-  for _ in $(seq 100); do
-    wid=$(xdotool search --onlyvisible --name '^Tintwell\(ColorName&Code\)$' 2>/dev/null | head -n1)
-    [ -n "$wid" ] && return 0
+  for _ in $(seq 200); do
+    wid=$(find_window)
+    if [ -n "$wid" ]; then
+      # Let the window settle, then take the one that is mapped now.
+      sleep 1
+      wid=$(find_window)
+      [ -n "$wid" ] && return 0
+    fi
     sleep 0.1
   done
   echo "window did not appear"; cat "$work/log"; return 1
 }
 
+find_window() {
+  for w in $(xdotool search --onlyvisible --name '^Tintwell\(ColorName&Code\)$' 2>/dev/null); do
+    xwininfo -id "$w" 2>/dev/null | grep -q 'Map State: IsViewable' && { echo "$w"; return; }
+  done
+}
+
 quit() {
-  xdotool windowfocus --sync "$wid" 2>/dev/null
-  xdotool key --window "$wid" ctrl+q
+  # A real key press (XTEST) into the focused window, as a user's would be.
+  xdotool windowfocus "$wid" 2>/dev/null
+  sleep 0.3
+  xdotool key ctrl+q
   for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$app_pid" 2>/dev/null; then echo "still running after Ctrl+Q"; return 1; fi
   wait "$app_pid"; local rc=$?
@@ -65,7 +78,6 @@ case "$content" in *" "*) echo "spaces in $content"; fail=1 ;; esac
 # A saved colour comes back in its swatch on the next start.
 printf '%s' "$content" | sed 's/"MColor3":"[^"]*"/"MColor3":"\&h00FF0000"/' >"$file"
 start || exit 1
-sleep 1
 geo=$(xwininfo -id "$wid" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Height:/{h=$2} END{print x, y, h}')
 read -r wx wy wh <<<"$geo"
 # The content is the bottom 870 points of the window (the menu bar lies above it).

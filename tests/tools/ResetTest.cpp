@@ -67,6 +67,9 @@ TEST_F(ResetTest, OnePressSetsThePreviewMixerAndEditorBackToTheirStart) {
 
 TEST_F(ResetTest, EndsOnWhiteAlsoWhenTheEditorAlreadyStoodAtWhite) {
     MainWindow& m = w();
+    // The editor stands at white, as after a pick of white.
+    m.selectColor = Color(0xFFFFFF);
+    m.SetColorCV();
     // A mixer drop makes a colour current without pushing it into the editor.
     m.MixRA.SetFillColor(Color(0x000000));
     m.MixPicture->GetGraphics().SetDrawingColor(Color(0xFF0000));

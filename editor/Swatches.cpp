@@ -1,0 +1,51 @@
+// The Reset swatch puts the last picked colour back into all four models; the apply
+// swatch makes the colour it shows the current colour, as a catalogue pick does.
+#include "editor/ColorModels.h"
+#include "shell/MainWindow.h"
+#include "shell/Resources.h"
+
+using editor::ColorModel;
+
+namespace {
+
+constexpr int kReset = 0, kApply = 1;
+
+}  // namespace
+
+bool MainWindow::RGBRA_MouseDown(platform::Rectangle& r, int, int) {
+    const int k = r.Index();
+    ResetRA();
+    PressedBevel(r);
+    if (k == kReset) {
+        const Color c2 = selectColor2;
+        // As a push into the editor: RGB is the source, so the restored colour is the
+        // current one even when the sliders already show it.
+        SLChenged = int64_t(ColorModel::RGB);
+        selectColor = c2.Opaque();
+        RGBS(0).SetValue(c2.Red());
+        RGBS(1).SetValue(c2.Green());
+        RGBS(2).SetValue(c2.Blue());
+        const editor::Point star = editor::MarkerPosition(
+            ColorModel::RGB, RGBS(0).Value(), RGBS(1).Value(), RGBS(2).Value());
+        MakePicture(star.x, star.y);
+        const editor::Triple cmy = editor::RGBToCMY(c2);
+        for (int i = 0; i < 3; ++i) CMYS(i).SetValue(int(cmy[i]));
+        const editor::Triple hsv = editor::RGBToHSV(c2);
+        for (int i = 0; i < 3; ++i) HSVS(i).SetValue(int(hsv[i]));
+        // With RGB the source, setting the Lab sliders leaves the RGB sliders where they are.
+        const editor::Triple lab =
+            editor::RGBToLab(RGBS(0).Value(), RGBS(1).Value(), RGBS(2).Value());
+        for (int i = 0; i < 3; ++i) LABS(i).SetValue(int(lab[i]));
+    } else if (k == kApply) {
+        resources::Play(resources::Click());
+        selectColor = r.FillColor();
+        MixRA.SetFillColor(selectColor);
+        SetCripboard();
+        // The line target's name field takes the name without the trailing blank.
+        const bool lines = !RB(0).Value() && !RB(1).Value() && RB(2).Value();
+        ApplyToPreviewTarget(selectColor, lines ? "RGBColor" : "RGBColor ");
+    }
+    return true;
+}
+
+void MainWindow::RGBRA_MouseUp(platform::Rectangle& r, int, int) { RaisedBevel(r); }
