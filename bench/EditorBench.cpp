@@ -6,12 +6,7 @@
 
 #include <QCoreApplication>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-#include <unistd.h>
-
-#include "platform/Application.h"
+#include "bench/BenchSupport.h"
 #include "shell/App.h"
 #include "shell/MainWindow.h"
 
@@ -87,19 +82,4 @@ BENCHMARK(BM_MakePicture)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    // The window reads memory colours at start; keep the user's own file out of it.
-    const auto home = std::filesystem::temp_directory_path() / ("tintwell-bench-" + std::to_string(getpid()));
-    std::filesystem::create_directories(home / "runtime");
-    std::filesystem::permissions(home / "runtime", std::filesystem::perms::owner_all);
-    setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", (home / "runtime").c_str(), 1);
-    platform::Runtime runtime(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::error_code ec;
-    std::filesystem::remove_all(home, ec);
-    return 0;
-}
+int main(int argc, char** argv) { return bench_support::RunWithRuntime(argc, argv); }

@@ -4,48 +4,28 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QMainWindow>
 
 #include <cstdlib>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "bench/BenchSupport.h"
 #include "platform/Application.h"
 #include "shell/App.h"
 #include "shell/MainWindow.h"
 
 namespace {
 
-class PaintProbe : public QObject {
-public:
-    bool painted = false;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) painted = true;
-        return false;
-    }
-};
-
-void WaitForPaint(QWidget* w) {
-    PaintProbe probe;
-    w->installEventFilter(&probe);
-    while (!probe.painted) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
 int BareChild(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMainWindow w;
-    auto* central = new QWidget;
-    central->setFixedSize(920, 870);
-    w.setCentralWidget(central);
-    w.show();
-    WaitForPaint(central);
+    bench_support::BareWindowFirstPaint();
     return 0;
 }
 
 int TintwellChild(int argc, char** argv) {
     platform::Runtime runtime(argc, argv);
     startup::Main();
-    WaitForPaint(MainWindow::Shared().Surface());
+    bench_support::WaitForPaint(MainWindow::Shared().Surface());
     return 0;
 }
 

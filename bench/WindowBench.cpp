@@ -4,44 +4,19 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QMainWindow>
 #include <QPainter>
 #include <QThreadPool>
 
 #include <cstdlib>
 
-#include "platform/Application.h"
+#include "bench/BenchSupport.h"
 #include "shell/App.h"
 #include "shell/MainWindow.h"
 
 namespace {
 
-// Runs events until the widget has painted once.
-class PaintProbe : public QObject {
-public:
-    bool painted = false;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) painted = true;
-        return false;
-    }
-};
-
-void WaitForPaint(QWidget* w) {
-    PaintProbe probe;
-    w->installEventFilter(&probe);
-    while (!probe.painted) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    w->removeEventFilter(&probe);
-}
-
 void BM_BareQtWindowFirstPaint(benchmark::State& state) {
-    for (auto _ : state) {
-        QMainWindow w;
-        auto* central = new QWidget;
-        central->setFixedSize(920, 870);
-        w.setCentralWidget(central);
-        w.show();
-        WaitForPaint(central);
-    }
+    for (auto _ : state) bench_support::BareWindowFirstPaint();
 }
 BENCHMARK(BM_BareQtWindowFirstPaint)->Unit(benchmark::kMillisecond);
 
@@ -59,7 +34,7 @@ void BM_MainWindowFirstPaint(benchmark::State& state) {
     for (auto _ : state) {
         if (MainWindow* old = MainWindow::Current()) delete old;
         startup::Main();
-        WaitForPaint(MainWindow::Shared().Surface());
+        bench_support::WaitForPaint(MainWindow::Shared().Surface());
     }
 }
 BENCHMARK(BM_MainWindowFirstPaint)->Unit(benchmark::kMillisecond);
@@ -67,11 +42,7 @@ BENCHMARK(BM_MainWindowFirstPaint)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    platform::Runtime runtime(argc, argv);
-    if (std::getenv("TW_ONE_THREAD")) QThreadPool::globalInstance()->setMaxThreadCount(1);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench_support::RunWithRuntime(argc, argv, [] {
+        if (std::getenv("TW_ONE_THREAD")) QThreadPool::globalInstance()->setMaxThreadCount(1);
+    });
 }

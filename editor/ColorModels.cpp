@@ -73,27 +73,27 @@ Triple RGBToHSV(platform::Color color) {
 platform::Color HSVToRGB(int64_t h, int64_t s, int64_t v) {
     // A hue of 255 is the whole circle, the same as 0.
     const int64_t hue = ((h % 255) + 255) % 255;
-    const double h6 = double(hue) * 6.0 / 255.0;
-    const double sf = double(Clamp255(s)) / 255.0;
-    const double vf = double(Clamp255(v)) / 255.0;
+    return HSVFractionsToRGB(double(hue) * 6.0 / 255.0, double(Clamp255(s)) / 255.0,
+                             double(Clamp255(v)) / 255.0);
+}
 
-    const int sector = int(std::floor(h6));
-    const double f = h6 - sector;
-    const double p = vf * (1.0 - sf);
-    const double q = vf * (1.0 - sf * f);
-    const double t = vf * (1.0 - sf * (1.0 - f));
+platform::Color HSVFractionsToRGB(double h6, double s, double v) {
+    const int sector = int(h6) % 6;
+    const double f = h6 - int(h6);
+    const double p = v * (1.0 - s);
+    const double q = v * (1.0 - s * f);
+    const double t = v * (1.0 - s * (1.0 - f));
 
-    double rf, gf, bf;
+    double r, g, b;
     switch (sector) {
-        case 0: rf = vf, gf = t, bf = p; break;
-        case 1: rf = q, gf = vf, bf = p; break;
-        case 2: rf = p, gf = vf, bf = t; break;
-        case 3: rf = p, gf = q, bf = vf; break;
-        case 4: rf = t, gf = p, bf = vf; break;
-        default: rf = vf, gf = p, bf = q; break;
+        case 0: r = v, g = t, b = p; break;
+        case 1: r = q, g = v, b = p; break;
+        case 2: r = p, g = v, b = t; break;
+        case 3: r = p, g = q, b = v; break;
+        case 4: r = t, g = p, b = v; break;
+        default: r = v, g = p, b = q; break;
     }
-    return ColorFromChannels(std::llround(rf * 255.0), std::llround(gf * 255.0),
-                             std::llround(bf * 255.0));
+    return ColorFromChannels(std::llround(r * 255.0), std::llround(g * 255.0), std::llround(b * 255.0));
 }
 
 Triple RGBToLab(int64_t red, int64_t green, int64_t blue) {

@@ -36,6 +36,9 @@ Triple RGBToCMY(platform::Color color);
 platform::Color CMYToRGB(int64_t c, int64_t m, int64_t y);
 Triple RGBToHSV(platform::Color color);
 platform::Color HSVToRGB(int64_t h, int64_t s, int64_t v);
+// The colour of hue h6 (0 up to 6 around the circle from red, 6 being red again) and
+// saturation s and value v (0 to 1 each), each channel rounded to the nearest byte.
+platform::Color HSVFractionsToRGB(double h6, double s, double v);
 // a = (R - G) / 2, b = (R - B) / 2, L = (G + B) / 2, each truncated toward zero.
 Triple RGBToLab(int64_t red, int64_t green, int64_t blue);
 // red = L + a + b, green = L - a + b, blue = L + a - b, not held to 0..255.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "editor/ColorModels.h"
+
 namespace tools {
 
 using platform::Color;
@@ -29,23 +31,9 @@ HSV ToHSV(Color c) {
 }
 
 Color FromHSV(const HSV& in) {
-    const double s = std::clamp(in.s, 0.0, 1.0), v = std::clamp(in.v, 0.0, 1.0);
-    double h = in.h - std::floor(in.h);
-    h *= 6;
-    const int sector = int(h) % 6;
-    const double f = h - int(h);
-    const double p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
-    double r, g, b;
-    switch (sector) {
-        case 0: r = v, g = t, b = p; break;
-        case 1: r = q, g = v, b = p; break;
-        case 2: r = p, g = v, b = t; break;
-        case 3: r = p, g = q, b = v; break;
-        case 4: r = t, g = p, b = v; break;
-        default: r = v, g = p, b = q; break;
-    }
-    auto byte = [](double x) { return int(std::lround(x * 255)); };
-    return Color::RGB(byte(r), byte(g), byte(b));
+    // Only the fraction of a hue counts: 1 is the whole circle.
+    return editor::HSVFractionsToRGB((in.h - std::floor(in.h)) * 6, std::clamp(in.s, 0.0, 1.0),
+                                     std::clamp(in.v, 0.0, 1.0));
 }
 
 namespace {

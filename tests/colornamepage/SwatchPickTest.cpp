@@ -12,11 +12,11 @@
 #include "platform/audio/AudioLog.h"
 #include "tests/colornamepage/PageDriver.h"
 
-using colorname_testing::LooksPressed;
-using colorname_testing::LooksRaised;
 using colorname_testing::PressSwatch;
 using colorname_testing::RevealedWindow;
 using platform::Color;
+using testing_support::LooksPressed;
+using testing_support::LooksRaised;
 
 namespace {
 

@@ -5,52 +5,15 @@
 # Usage: page_under_x_test.sh PATH_TO_TINTWELL
 set -u
 tintwell=${1:?path to Tintwell}
-command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
-for tool in xdotool xclip xwininfo convert import; do
-  command -v $tool >/dev/null || { echo "FAIL: $tool missing"; exit 1; }
-done
+# shellcheck source=../support/xvfb.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
+tw_require_tools xdotool xclip xwininfo convert import
+tw_make_work
+tw_start_xvfb
 
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+tw_start_tintwell "$tintwell" 0.5
 
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
-export XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb
-mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-unset TW_USE_X
-
-"$tintwell" >"$work/log" 2>&1 &
-app_pid=$!
-wid=""
-for _ in $(seq 100); do
-  wid=$(xdotool search --name '^Tintwell\(ColorName&Code\)$' 2>/dev/null | head -n1)
-  [ -n "$wid" ] && break
-  sleep 0.1
-done
-[ -n "$wid" ] || { echo "FAIL: the window did not appear"; cat "$work/log"; exit 1; }
-sleep 0.5
-read -r wx wy wh < <(xwininfo -id "$wid" |
-  awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Height:/{h=$2} END{print x, y, h}')
-# The content is the bottom 870 points of the window; the menu bar lies above it.
-ox=$wx
-oy=$((wy + wh - 870))
-
-pixel() {  # window x, y -> #RRGGBB on the screen now
-  import -window root -crop "1x1+$((ox + $1))+$((oy + $2))" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n1
-}
+pixel() { echo "#$(tw_pixel "$1" "$2")"; }  # window x, y -> #RRGGBB on the screen now
 darkest() {  # window x, y, w, h -> the darkest grey level (0-255) in that area
   import -window root -crop "$3x$4+$((ox + $1))+$((oy + $2))" -colorspace Gray -depth 8 -format '%[fx:int(255*minima)]' info:
 }
@@ -68,7 +31,8 @@ for area in "120 291 36 14" "189 291 40 14" "108 165 35 14" "157 759 22 10"; do
 done
 
 # A click on "Beige" (entry 141 at 666, 634) picks it.
-xdotool mousemove $((ox + 666 + 12)) $((oy + 634 + 6)) click 1
+tw_to $((666 + 12)) $((634 + 6))
+xdotool click 1
 sleep 0.5
 clip=$(xclip -o -selection clipboard 2>/dev/null)
 [ "$clip" = "F5F5DC" ] || fail "clipboard holds '$clip', not F5F5DC"
@@ -79,13 +43,13 @@ clip=$(xclip -o -selection clipboard 2>/dev/null)
 
 # Shift-drag "Black" onto memory swatch 3.
 mx=$((313 + 25 * 3 + 12)) my=$((824 + 6))
-xdotool mousemove $((ox + black_x)) $((oy + black_y))
+tw_to $black_x $black_y
 sleep 0.2
 xdotool keydown shift
 xdotool mousedown 1
 sleep 0.3
 for s in 1 2 3 4 5 6 7 8; do
-  xdotool mousemove $((ox + black_x + (mx - black_x) * s / 8)) $((oy + black_y + (my - black_y) * s / 8))
+  tw_to $((black_x + (mx - black_x) * s / 8)) $((black_y + (my - black_y) * s / 8))
   sleep 0.1
 done
 sleep 0.3
@@ -97,5 +61,4 @@ sleep 0.5
 clip=$(xclip -o -selection clipboard 2>/dev/null)
 [ "$clip" = "F5F5DC" ] || fail "the Shift-press changed the clipboard to '$clip'"
 
-[ $failures -eq 0 ] && echo "1 passed, 0 failed" || echo "0 passed, 1 failed"
-exit $((failures > 0))
+tw_finish

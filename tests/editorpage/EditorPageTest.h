@@ -22,30 +22,31 @@ using platform::Color;
 class EditorPageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        w_ = &testing_support::FreshWindow();
-        w_->TP.SetValue(4);
+        testing_support::FreshWindow();
+        w().TP.SetValue(4);
         platform::AudioLog::Enable(true);
     }
     void TearDown() override { platform::AudioLog::Enable(false); }
-    MainWindow& w() { return *w_; }
+    // The open window: a test may build a fresh one (a restart) part-way through.
+    MainWindow& w() { return MainWindow::Shared(); }
 
     MainWindow::Set<platform::Slider>& Sliders(ColorModel m) {
         switch (m) {
-            case ColorModel::RGB: return w_->RGBS;
-            case ColorModel::CMY: return w_->CMYS;
-            case ColorModel::HSV: return w_->HSVS;
-            case ColorModel::Lab: return w_->LABS;
+            case ColorModel::RGB: return w().RGBS;
+            case ColorModel::CMY: return w().CMYS;
+            case ColorModel::HSV: return w().HSVS;
+            case ColorModel::Lab: return w().LABS;
         }
-        return w_->RGBS;
+        return w().RGBS;
     }
     MainWindow::Set<platform::TextField>& Fields(ColorModel m) {
         switch (m) {
-            case ColorModel::RGB: return w_->RGBEF;
-            case ColorModel::CMY: return w_->CMYEF;
-            case ColorModel::HSV: return w_->HSVEF;
-            case ColorModel::Lab: return w_->LABEF;
+            case ColorModel::RGB: return w().RGBEF;
+            case ColorModel::CMY: return w().CMYEF;
+            case ColorModel::HSV: return w().HSVEF;
+            case ColorModel::Lab: return w().LABEF;
         }
-        return w_->RGBEF;
+        return w().RGBEF;
     }
     Triple Values(ColorModel m) {
         auto& s = Sliders(m);
@@ -63,8 +64,8 @@ protected:
     // A colour pushed in as a pick does; from the start's black every slider moves, so
     // that every read-out has been written once.
     void Push(Color c) {
-        w_->selectColor = c;
-        w_->SetColorCV();
+        w().selectColor = c;
+        w().SetColorCV();
     }
 
     void ExpectFieldsShowSliders() {
@@ -82,12 +83,12 @@ protected:
         int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
     };
     StarArea StarOf() {
-        const platform::Picture& pic = *w_->BackPict;
+        const platform::Picture& pic = *w().BackPict;
         std::vector<Color> before;
         before.reserve(size_t(pic.Width() * pic.Height()));
         for (int y = 0; y < pic.Height(); ++y)
             for (int x = 0; x < pic.Width(); ++x) before.push_back(pic.Pixel(x, y));
-        w_->MakePicture(-100000, -100000);
+        w().MakePicture(-100000, -100000);
         StarArea a;
         size_t i = 0;
         for (int y = 0; y < pic.Height(); ++y)
@@ -117,16 +118,6 @@ protected:
         return false;
     }
 
-    MainWindow* w_ = nullptr;
 };
-
-inline bool LooksPressed(const platform::Rectangle& r) {
-    return r.TopLeftColor() == platform::System::DarkBevelColor() &&
-           r.BottomRightColor() == platform::System::LightBevelColor();
-}
-inline bool LooksRaised(const platform::Rectangle& r) {
-    return r.TopLeftColor() == platform::System::LightBevelColor() &&
-           r.BottomRightColor() == platform::System::DarkBevelColor();
-}
 
 }  // namespace editor_test

@@ -46,7 +46,7 @@ TEST_F(LinkedSliders, TheSourceModelMakesTheColourAndMovesTheOtherThree) {
     };
     for (const Edit& e : edits) {
         SCOPED_TRACE(e.what);
-        w_ = &testing_support::FreshWindow();
+        testing_support::FreshWindow();
         w().TP.SetValue(4);
         Push(kStart);
         Drag(e.model, e.member, e.value);

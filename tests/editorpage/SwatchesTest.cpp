@@ -6,18 +6,15 @@
 
 using editor::ColorModel;
 using editor::Triple;
-using editor_test::LooksPressed;
-using editor_test::LooksRaised;
 using platform::Color;
+using testing_support::LooksPressed;
+using testing_support::LooksRaised;
 
 namespace {
 
 class Swatches : public editor_test::EditorPageTest {
 protected:
-    void Press(int k) {
-        const platform::Rectangle& r = w().RGBRA(k);
-        w().SimulatePress(r.Left() + r.Width() / 2, r.Top() + r.Height() / 2);
-    }
+    void Press(int k) { testing_support::Press(w(), w().RGBRA(k)); }
     // The release comes back to the pressed swatch wherever the pointer is.
     void Release(int x = 10, int y = 10) { w().SimulateRelease(x, y); }
     void ExpectAllModelsShow(Color c) {

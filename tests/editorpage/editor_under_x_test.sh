@@ -6,56 +6,14 @@
 # Usage: editor_under_x_test.sh PATH_TO_TINTWELL
 set -u
 tintwell=${1:?path to Tintwell}
-command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
-for tool in xdotool xclip xwininfo convert import awk; do
-  command -v $tool >/dev/null || { echo "FAIL: $tool missing"; exit 1; }
-done
+# shellcheck source=../support/xvfb.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
+tw_require_tools xdotool xclip xwininfo convert import awk
+tw_make_work
+tw_start_xvfb
 
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+tw_start_tintwell "$tintwell"
 
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
-export XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb
-mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-unset TW_USE_X
-
-"$tintwell" >"$work/log" 2>&1 &
-app_pid=$!
-wid=""
-for _ in $(seq 100); do
-  for id in $(xdotool search --name '^Tintwell\(ColorName&Code\)$' 2>/dev/null); do
-    xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && { wid=$id; break; }
-  done
-  [ -n "$wid" ] && break
-  sleep 0.1
-done
-[ -n "$wid" ] || { echo "FAIL: the window did not appear"; cat "$work/log"; exit 1; }
-sleep 1
-read -r wx wy wh < <(xwininfo -id "$wid" |
-  awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Height:/{h=$2} END{print x, y, h}')
-# The content is the bottom 870 points of the window; the menu bar lies above it.
-ox=$wx
-oy=$((wy + wh - 870))
-
-to() { xdotool mousemove $((ox + $1)) $((oy + $2)); }
-click() { to "$1" "$2"; sleep 0.1; xdotool click 1; sleep 0.3; }
-pixel() {  # window x, y -> RRGGBB on the screen now
-  import -window root -crop "1x1+$((ox + $1))+$((oy + $2))" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n1 | tr -d '#'
-}
 # Window x, y, w, h -> how many pixels of that area are near black.
 dark_pixels() {
   local n=0 p
@@ -68,13 +26,13 @@ dark_pixels() {
 # The text of the field at window x, y, by copying it.
 field() {
   printf '' | xclip -selection clipboard -i
-  click "$1" "$2"
+  tw_click "$1" "$2"
   xdotool key ctrl+a ctrl+c
   sleep 0.2
   xclip -selection clipboard -o 2>/dev/null
 }
 type_into() {  # x y text
-  click "$1" "$2"
+  tw_click "$1" "$2"
   xdotool key ctrl+a
   xdotool type --delay 60 "$3"
   sleep 0.3
@@ -83,9 +41,9 @@ type_into() {  # x y text
 # lo..hi is the slider's range. The thumb's centre runs from 7 to 246 points along it.
 drag_slider() {  # x y v lo hi x2
   local from=$(($1 + 7 + ($3 - $4) * 239 / ($5 - $4))) at=$(($2 + 8)) i
-  to $from $at; sleep 0.2
+  tw_to $from $at; sleep 0.2
   xdotool mousedown 1
-  for i in 1 2 3 4 5 6 7 8; do to $((from + ($6 - from) * i / 8)) $at; sleep 0.08; done
+  for i in 1 2 3 4 5 6 7 8; do tw_to $((from + ($6 - from) * i / 8)) $at; sleep 0.08; done
   sleep 0.2
   xdotool mouseup 1
   sleep 0.4
@@ -118,9 +76,9 @@ rgb() { echo "$(field ${rgb_dec[0]}) $(field ${rgb_dec[1]}) $(field ${rgb_dec[2]
 expect_picture() {  # what r g b star_x star_y
   local want got
   want=$(hex "$2" "$3" "$4")
-  got=$(pixel $fill_spot)
+  got=$(tw_pixel $fill_spot)
   [ "$got" = "$want" ] || fail "$1: the picture's fill is $got, want $want"
-  got=$(pixel $apply)
+  got=$(tw_pixel $apply)
   [ "$got" = "$want" ] || fail "$1: the apply swatch is $got, want $want"
   local n
   n=$(dark_pixels $((cv_x + $5)) $((cv_y + $6 - 12)) 13 13)
@@ -128,8 +86,8 @@ expect_picture() {  # what r g b star_x star_y
 }
 
 # Page 5: its tab is the last, at the right of the row.
-click 608 130
-[ "$(pixel 300 500)" = 000000 ] || fail "page 5 does not show the start's black picture: $(pixel 300 500)"
+tw_click 608 130
+[ "$(tw_pixel 300 500)" = 000000 ] || fail "page 5 does not show the start's black picture: $(tw_pixel 300 500)"
 
 # Typing 300 into the red decimal field gives 255; green and blue by hand.
 type_into ${rgb_dec[0]} 300
@@ -179,22 +137,18 @@ read -r x y < <(star Lab 128 0 "$L")
 expect_picture "a drag" "$r" "$g" "$b" "$x" "$y"
 
 # Apply: the colour goes to the clipboard, the preview and the mixer.
-click $apply
+tw_click $apply
 code=$(hex "$r" "$g" "$b")
 [ "$(xclip -selection clipboard -o 2>/dev/null)" = "$code" ] || fail "clipboard after apply: $(xclip -selection clipboard -o 2>/dev/null)"
-[ "$(pixel $paper)" = "$code" ] || fail "preview after apply: $(pixel $paper)"
-[ "$(pixel $mixer)" = "$code" ] || fail "mixer after apply: $(pixel $mixer)"
+[ "$(tw_pixel $paper)" = "$code" ] || fail "preview after apply: $(tw_pixel $paper)"
+[ "$(tw_pixel $mixer)" = "$code" ] || fail "mixer after apply: $(tw_pixel $mixer)"
 
 # Reset before any pick: the last picked colour is the start's black.
-click $reset
+tw_click $reset
 [ "$(rgb)" = "0 0 0" ] || fail "RGB after Reset: $(rgb)"
 [ "$(field ${cmy_dec[2]})" = 255 ] || fail "yellow after Reset: $(field ${cmy_dec[2]})"
-[ "$(pixel $fill_spot)" = 000000 ] || fail "picture after Reset: $(pixel $fill_spot)"
-[ "$(pixel $apply)" = 000000 ] || fail "apply swatch after Reset: $(pixel $apply)"
+[ "$(tw_pixel $fill_spot)" = 000000 ] || fail "picture after Reset: $(tw_pixel $fill_spot)"
+[ "$(tw_pixel $apply)" = 000000 ] || fail "apply swatch after Reset: $(tw_pixel $apply)"
 
 kill -0 "$app_pid" 2>/dev/null || fail "the program ended"
-if [ "$failures" != 0 ]; then
-  echo "$failures check(s) failed"
-  exit 1
-fi
-echo PASS
+tw_finish

@@ -5,10 +5,9 @@
 set -u
 
 snapgrab=${1:?path to Snapgrab}
-command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
-for tool in xsetroot:x11-xserver-utils xclip:xclip convert:imagemagick xwininfo:x11-utils; do
-  command -v "${tool%%:*}" >/dev/null || { echo "FAIL: ${tool%%:*} missing (package ${tool#*:})"; exit 1; }
-done
+# shellcheck source=../support/xvfb.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
+tw_require_tools xsetroot:x11-xserver-utils xclip:xclip convert:imagemagick xwininfo:x11-utils
 
 # Odd sizes so that the bottom-right pixel lands on a lit pixel of the 8x8 tile.
 width=643
@@ -16,34 +15,8 @@ height=401
 fg=123456
 bg=FEDCBA
 
-work=$(mktemp -d)
-started=()
-xvfb_pid=
-cleanup() {
-  local pid
-  for pid in "${started[@]}"; do kill "$pid" 2>/dev/null; done
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-
-mkdir -m 700 "$work/run"
-export XDG_RUNTIME_DIR=$work/run
-export QT_QPA_PLATFORM=xcb
-
-Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 ${width}x${height}x24 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-DISPLAY=:$(head -n1 "$work/display")
-export DISPLAY
+tw_make_work
+tw_start_xvfb ${width}x${height}x24
 
 # Tile: row 0 lit in columns 0-2, column 0 lit in rows 0-4 (bits run from the left, low bit first).
 cat > "$work/tile.xbm" <<'XBM'
@@ -68,6 +41,7 @@ wait_exit() {
   else
     wait "$pid"
     exit_status=$?
+    tw_untrack "$pid"
   fi
 }
 
@@ -78,7 +52,7 @@ start_snapgrab() {
   t0=$(date +%s%N)
   "$snapgrab" 2>>"$work/snapgrab.err" &
   snap_pid=$!
-  started+=("$snap_pid")
+  tw_track "$snap_pid"
   for _ in $(seq 200); do
     clipboard_targets | grep -qx image/png && break
     kill -0 "$snap_pid" 2>/dev/null || break
@@ -137,7 +111,7 @@ kill -0 "$second" 2>/dev/null || fail "second Snapgrab ended while it still owne
 check_capture second
 
 printf FFFFFF | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
-started+=($!)
+tw_track $!
 wait_exit "$second" 100
 [ "$exit_status" = 0 ] || fail "Snapgrab after a text took the clipboard: exit '$exit_status', want 0"
 got=$(xclip -selection clipboard -o 2>/dev/null)
@@ -160,8 +134,4 @@ no-display DISPLAY=:$((${DISPLAY#:} + 1000)) QT_QPA_PLATFORM=xcb
 empty-grab QT_QPA_PLATFORM=minimal
 CASES
 
-if [ "$failures" != 0 ]; then
-  echo "$failures check(s) failed"
-  exit 1
-fi
-echo PASS
+tw_finish

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QThread>
 
+#include "platform/System.h"
+
 namespace testing_support {
 
 MainWindow& FreshWindow() {
@@ -19,6 +21,38 @@ void Pump(int ms) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         if (ms > 0) QThread::msleep(1);
     } while (t.elapsed() < ms);
+}
+
+namespace {
+
+int CentreX(const platform::Control& c) { return c.Left() + c.Width() / 2; }
+int CentreY(const platform::Control& c) { return c.Top() + c.Height() / 2; }
+
+}  // namespace
+
+void Press(platform::Window& w, const platform::Control& c, bool shift, bool command, bool option) {
+    w.SimulatePress(CentreX(c), CentreY(c), shift, command, option);
+}
+
+void Release(platform::Window& w, const platform::Control& c) { w.SimulateRelease(CentreX(c), CentreY(c)); }
+
+void Click(platform::Window& w, const platform::Control& c, bool shift, bool command, bool option) {
+    Press(w, c, shift, command, option);
+    Release(w, c);
+}
+
+void Drop(platform::Window& w, const platform::Control& c, platform::PicturePtr picture) {
+    w.SimulateDrop(CentreX(c), CentreY(c), std::move(picture));
+}
+
+bool LooksPressed(const platform::Rectangle& r) {
+    return r.TopLeftColor() == platform::System::DarkBevelColor() &&
+           r.BottomRightColor() == platform::System::LightBevelColor();
+}
+
+bool LooksRaised(const platform::Rectangle& r) {
+    return r.TopLeftColor() == platform::System::LightBevelColor() &&
+           r.BottomRightColor() == platform::System::DarkBevelColor();
 }
 
 }  // namespace testing_support

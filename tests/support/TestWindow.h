@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include "platform/Control.h"
+#include "platform/Picture.h"
+#include "platform/Window.h"
 #include "shell/App.h"
 #include "shell/MainWindow.h"
 
@@ -14,5 +17,18 @@ MainWindow& FreshWindow();
 
 // Lets queued events run for about ms milliseconds.
 void Pump(int ms = 0);
+
+// A user's press at the control's centre, with the keys held; Release ends it there.
+void Press(platform::Window& w, const platform::Control& c, bool shift = false, bool command = false,
+           bool option = false);
+void Release(platform::Window& w, const platform::Control& c);
+void Click(platform::Window& w, const platform::Control& c, bool shift = false, bool command = false,
+           bool option = false);
+// A picture dragged in and let go over the control's centre.
+void Drop(platform::Window& w, const platform::Control& c, platform::PicturePtr picture);
+
+// The platform's bevel looks of a swatch.
+bool LooksPressed(const platform::Rectangle& r);
+bool LooksRaised(const platform::Rectangle& r);
 
 }  // namespace testing_support

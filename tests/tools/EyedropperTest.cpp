@@ -12,8 +12,8 @@
 using platform::Clipboard::Text;
 using platform::Color;
 using platform::Picture;
-using tools_test::LooksPressed;
-using tools_test::LooksRaised;
+using testing_support::LooksPressed;
+using testing_support::LooksRaised;
 
 namespace {
 

@@ -5,14 +5,13 @@
 
 using platform::Clipboard::Text;
 using platform::Color;
-using tools_test::LooksPressed;
-using tools_test::LooksRaised;
+using testing_support::LooksPressed;
+using testing_support::LooksRaised;
+using tools_test::Carrier;
 
 namespace {
 
 using MemoryTest = tools_test::ToolsTest;
-
-Color Carrier(MainWindow& m) { return m.MixPicture->GetGraphics().DrawingColor(); }
 
 TEST_F(MemoryTest, CtrlPressStoresTheCurrentColourAndNothingElse) {
     MainWindow& m = w();

@@ -3,14 +3,14 @@
 
 using platform::Clipboard::Text;
 using platform::Color;
-using tools_test::LooksPressed;
-using tools_test::LooksRaised;
+using testing_support::LooksPressed;
+using testing_support::LooksRaised;
+using tools_test::Carrier;
 
 namespace {
 
 using MixerTest = tools_test::ToolsTest;
 
-Color Carrier(MainWindow& m) { return m.MixPicture->GetGraphics().DrawingColor(); }
 void Carry(MainWindow& m, Color c) { m.MixPicture->GetGraphics().SetDrawingColor(c); }
 
 TEST_F(MixerTest, ADropMixesTheCarriedColourIntoTheWellAndMakesItCurrent) {

@@ -7,8 +7,8 @@
 
 using platform::Clipboard::Text;
 using platform::Color;
-using tools_test::LooksPressed;
-using tools_test::LooksRaised;
+using testing_support::LooksPressed;
+using testing_support::LooksRaised;
 
 namespace {
 

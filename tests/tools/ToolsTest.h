@@ -18,35 +18,33 @@ namespace tools_test {
 class ToolsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        w_ = &testing_support::FreshWindow();
+        testing_support::FreshWindow();
         platform::AudioLog::Enable(true);
     }
     void TearDown() override {
         HoldOption(false);
         platform::AudioLog::Enable(false);
     }
-    MainWindow& w() { return *w_; }
+    // The open window: a test may build a fresh one (a restart) part-way through.
+    MainWindow& w() { return MainWindow::Shared(); }
 
     // A press at the control's centre; Release ends it there.
     void Press(const platform::Control& c, bool shift = false, bool command = false, bool option = false) {
-        w_->SimulatePress(c.Left() + c.Width() / 2, c.Top() + c.Height() / 2, shift, command, option);
+        testing_support::Press(w(), c, shift, command, option);
     }
-    void Release(const platform::Control& c) {
-        w_->SimulateRelease(c.Left() + c.Width() / 2, c.Top() + c.Height() / 2);
-    }
+    void Release(const platform::Control& c) { testing_support::Release(w(), c); }
     void Click(const platform::Control& c, bool shift = false, bool command = false) {
-        Press(c, shift, command);
-        Release(c);
+        testing_support::Click(w(), c, shift, command);
     }
     void Drop(const platform::Control& c, platform::PicturePtr picture) {
-        w_->SimulateDrop(c.Left() + c.Width() / 2, c.Top() + c.Height() / 2, std::move(picture));
+        testing_support::Drop(w(), c, std::move(picture));
     }
 
     void HoldOption(bool down) {
         if (down)
-            QTest::keyPress(w_->Surface(), Qt::Key_Alt, Qt::AltModifier);
+            QTest::keyPress(w().Surface(), Qt::Key_Alt, Qt::AltModifier);
         else
-            QTest::keyRelease(w_->Surface(), Qt::Key_Alt, Qt::NoModifier);
+            QTest::keyRelease(w().Surface(), Qt::Key_Alt, Qt::NoModifier);
     }
     static void PointerAt(int x, int y) { QCursor::setPos(x, y); }
 
@@ -67,17 +65,9 @@ protected:
         return p;
     }
 
-    MainWindow* w_ = nullptr;
 };
 
-// The platform's bevel looks.
-inline bool LooksPressed(const platform::Rectangle& r) {
-    return r.TopLeftColor() == platform::System::DarkBevelColor() &&
-           r.BottomRightColor() == platform::System::LightBevelColor();
-}
-inline bool LooksRaised(const platform::Rectangle& r) {
-    return r.TopLeftColor() == platform::System::LightBevelColor() &&
-           r.BottomRightColor() == platform::System::DarkBevelColor();
-}
+// The colour the mixer's picture carries: what a drag from the well takes along.
+inline platform::Color Carrier(MainWindow& m) { return m.MixPicture->GetGraphics().DrawingColor(); }
 
 }  // namespace tools_test

@@ -7,62 +7,14 @@
 set -u
 
 tintwell=${1:?path to Tintwell}
-command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
-for tool in xdotool:xdotool xclip:xclip xsetroot:x11-xserver-utils import:imagemagick xwininfo:x11-utils; do
-  command -v "${tool%%:*}" >/dev/null || { echo "FAIL: ${tool%%:*} missing (package ${tool#*:})"; exit 1; }
-done
+# shellcheck source=../support/xvfb.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
+tw_require_tools xdotool:xdotool xclip:xclip xsetroot:x11-xserver-utils import:imagemagick xwininfo:x11-utils
 
 root=1A2B3C
-work=$(mktemp -d)
-xvfb_pid=
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  # Snapgrab and anything else on this display end with the server.
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-
-mkdir -m 700 "$work/run"
-export XDG_RUNTIME_DIR=$work/run XDG_DATA_HOME=$work/data QT_QPA_PLATFORM=xcb
-unset TW_USE_X
-
-Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-DISPLAY=:$(head -n1 "$work/display")
-export DISPLAY
+tw_make_work
+tw_start_xvfb
 xsetroot -solid "#$root" || { echo "FAIL: xsetroot"; exit 1; }
-
-# Starts a Tintwell and waits for its window; leaves the content's origin in cx, cy.
-start() {
-  "$1" >>"$work/log" 2>&1 &
-  app_pid=$!
-  wid=
-  for _ in $(seq 100); do
-    for id in $(xdotool search --name '^Tintwell\(ColorName&Code\)$' 2>/dev/null); do
-      xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && { wid=$id; break; }
-    done
-    [ -n "$wid" ] && break
-    sleep 0.1
-  done
-  [ -n "$wid" ] || { echo "FAIL: window did not appear"; cat "$work/log"; exit 1; }
-  sleep 1
-  read -r wx wy wh < <(xwininfo -id "$wid" |
-    awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Height:/{h=$2} END{print x, y, h}')
-  # The menu bar lies above the 870-point content.
-  cx=$wx
-  cy=$((wy + wh - 870))
-}
 
 quit() {
   xdotool windowfocus --sync "$wid" 2>/dev/null
@@ -70,28 +22,24 @@ quit() {
   for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$app_pid" 2>/dev/null; then fail "still running after Ctrl+Q"; kill "$app_pid"; fi
   wait "$app_pid" 2>/dev/null
+  tw_untrack "$app_pid"
   app_pid=
 }
 
-# Pixel of the screen at window point x, y.
-pixel() { import -window root -crop "1x1+$((cx + $1))+$((cy + $2))" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n1 | tr -d '#'; }
 expect_pixel() { # what x y want
   local got
-  got=$(pixel "$2" "$3")
+  got=$(tw_pixel "$2" "$3")
   [ "$got" = "$4" ] || fail "$1: pixel $2,$3 is $got, want $4"
 }
-# Window point x, y: move there, or click there.
-to() { xdotool mousemove "$((cx + $1))" "$((cy + $2))"; }
-click() { to "$1" "$2"; sleep 0.1; xdotool click 1; sleep 0.3; }
 with_key() { local k=$1; shift; xdotool keydown "$k"; "$@"; xdotool keyup "$k"; sleep 0.2; }
 clipboard() { xclip -selection clipboard -o 2>/dev/null; }
 # A real Shift drag from window point x1, y1 to x2, y2.
 shift_drag() {
-  to "$1" "$2"; sleep 0.2
+  tw_to "$1" "$2"; sleep 0.2
   xdotool keydown shift mousedown 1
   local i
   for i in 1 2 3 4 5 6 7 8; do
-    to $(($1 + ($3 - $1) * i / 8)) $(($2 + ($4 - $2) * i / 8)); sleep 0.1
+    tw_to $(($1 + ($3 - $1) * i / 8)) $(($2 + ($4 - $2) * i / 8)); sleep 0.1
   done
   sleep 0.2
   xdotool mouseup 1 keyup shift
@@ -110,11 +58,11 @@ spoit="761 112"; mousera="866 71"; mousera1="866 89"; closeup="688 78"
 paper="640 25"; reset="809 29"; mixra="153 831"; memclear="843 831"; mixclear="208 832"
 mra() { echo "$((313 + 25 * $1 + 12)) 830"; }
 
-start "$tintwell"
+tw_start_tintwell "$tintwell"
 
 # Eyedropper on: Snapgrab leaves the screen on the clipboard, and 1.6 s later the close-up
 # and the read-outs follow the pointer over the capture.
-click $spoit
+tw_click $spoit
 for _ in $(seq 30); do
   xclip -selection clipboard -t TARGETS -o 2>/dev/null | grep -qx image/png && break
   sleep 0.1
@@ -122,12 +70,12 @@ done
 xclip -selection clipboard -t TARGETS -o 2>/dev/null | grep -qx image/png || fail "Snapgrab left no picture"
 xdotool mousemove 1200 1000
 sleep 0.2
-[ "$(pixel $mousera)" = FFFFFF ] || fail "sampling started before 1.6 s"
+[ "$(tw_pixel $mousera)" = FFFFFF ] || fail "sampling started before 1.6 s"
 sleep 1.9
 expect_pixel "pointer on the root: swatch" $mousera $root
 expect_pixel "pointer on the root: close-up" $closeup $root
 # Over the window's white preview, as the capture shows it.
-to 455 50
+tw_to 455 50
 sleep 0.3
 expect_pixel "pointer on the preview: swatch" $mousera FFFFFF
 expect_pixel "pointer on the preview: close-up" $closeup FFFFFF
@@ -150,24 +98,24 @@ expect_pixel "preview before the caught swatch is pressed" $paper FFFFFF
 # Off: the close-up is blanked and the clipboard gets the current colour's code again.
 printf junk | xclip -selection clipboard -i
 sleep 0.2
-click $spoit
+tw_click $spoit
 [ "$(clipboard)" = $root ] || fail "clipboard after switching off: '$(clipboard)'"
-[ "$(pixel $closeup)" != $root ] || fail "close-up not blanked"
-click $mousera1
+[ "$(tw_pixel $closeup)" != $root ] || fail "close-up not blanked"
+tw_click $mousera1
 expect_pixel "preview after pressing the caught swatch" $paper $root
 
 # Ctrl+click stores, a click recalls, Shift drags drop on a swatch and on the mixer.
-with_key ctrl click $(mra 0)
+with_key ctrl tw_click $(mra 0)
 expect_pixel "stored swatch 0" $(mra 0) $root
-click $reset
+tw_click $reset
 expect_pixel "preview after reset" $paper FFFFFF
-click $(mra 0)
+tw_click $(mra 0)
 expect_pixel "preview after recall" $paper $root
 expect_pixel "mixer after recall" $mixra $root
 shift_drag $(mra 0) $(mra 5)
 expect_pixel "swatch 5 after a drop" $(mra 5) $root
 shift_drag $(mra 0) $mixra
-mixed=$(pixel $mixra)
+mixed=$(tw_pixel $mixra)
 near "$mixed" 6FB7FF || fail "mixer after a drop of $root on $root: $mixed, want 6FB7FF"
 kill -0 "$app_pid" 2>/dev/null || { fail "ended during the drags"; exit 1; }
 
@@ -175,14 +123,14 @@ kill -0 "$app_pid" 2>/dev/null || { fail "ended during the drags"; exit 1; }
 quit
 grep -q '"MColor5":"&h001A2B3C"' "$XDG_DATA_HOME/Tintwell/Tintwell.json" 2>/dev/null ||
   fail "preferences: $(cat "$XDG_DATA_HOME/Tintwell/Tintwell.json" 2>&1)"
-start "$tintwell"
+tw_start_tintwell "$tintwell"
 expect_pixel "swatch 0 after a restart" $(mra 0) $root
 expect_pixel "swatch 5 after a restart" $(mra 5) $root
-click $memclear
+tw_click $memclear
 expect_pixel "swatch 0 after Clear" $(mra 0) FFFFFF
 expect_pixel "swatch 5 after Clear" $(mra 5) FFFFFF
 shift_drag $(mra 1) $mixra
-click $mixclear
+tw_click $mixclear
 expect_pixel "mixer after Clear" $mixra FFFFFF
 quit
 
@@ -192,8 +140,8 @@ mkdir -p "$alone/bin"
 cp "$tintwell" "$alone/bin/"
 cp -r "$(dirname "$tintwell")/../Resources" "$alone/"
 : >"$work/log"
-start "$alone/bin/Tintwell"
-click $spoit
+tw_start_tintwell "$alone/bin/Tintwell"
+tw_click $spoit
 sleep 2.2
 xdotool mousemove 1200 1000
 with_key alt sleep 0.3
@@ -201,11 +149,7 @@ sleep 0.3
 kill -0 "$app_pid" 2>/dev/null || fail "ended without Snapgrab"
 grep -q 'Snapgrab.app' "$work/log" || fail "no reason given for the missing Snapgrab: $(cat "$work/log")"
 grep -q 'no picture' "$work/log" || fail "no reason given for the missing capture: $(cat "$work/log")"
-click $spoit
+tw_click $spoit
 quit
 
-if [ "$failures" != 0 ]; then
-  echo "$failures check(s) failed"
-  exit 1
-fi
-echo PASS
+tw_finish

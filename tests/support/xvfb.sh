@@ -1,0 +1,129 @@
+# shellcheck shell=bash
+# What the tests that run a program under a private X server share. Source it from a bash
+# script; sourcing it starts nothing:
+#   tw_require_tools TOOL[:PACKAGE]...  skip (77) without Xvfb, fail when a tool is missing
+#   tw_make_work         the scratch folder $work, private data and runtime folders, cleanup
+#   tw_track PID / tw_untrack PID       what the cleanup ends, besides the X server
+#   tw_start_xvfb [WxHxD]               a server of our own; exports DISPLAY
+#   tw_find_window / tw_wait_window     the shown Tintwell main window ($wid)
+#   tw_start_tintwell PATH [SETTLE]     start it as $app_pid, wait for it and locate it
+#   tw_locate WID        the window content's top-left on the screen in $ox, $oy
+#   tw_pixel / tw_to / tw_click X Y     at a window point of that content
+#   fail MESSAGE, tw_finish             count failed checks; report and exit
+
+tw_require_tools() {
+  command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
+  local tool name
+  for tool in "$@"; do
+    name=${tool%%:*}
+    command -v "$name" >/dev/null && continue
+    if [ "$name" = "$tool" ]; then
+      echo "FAIL: $name missing"
+    else
+      echo "FAIL: $name missing (package ${tool#*:})"
+    fi
+    exit 1
+  done
+}
+
+tw_pids=()
+tw_xvfb_pid=
+failures=0
+
+tw_cleanup() {
+  local pid
+  for pid in "${tw_pids[@]}"; do kill "$pid" 2>/dev/null; done
+  # Anything else on this display ends with the server.
+  [ -n "$tw_xvfb_pid" ] && kill "$tw_xvfb_pid" 2>/dev/null && wait "$tw_xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+
+# The programs keep their files in $work, never in the user's folders.
+tw_make_work() {
+  work=$(mktemp -d)
+  trap tw_cleanup EXIT
+  mkdir -m 700 "$work/run"
+  export XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/run"
+  unset TW_USE_X
+}
+
+tw_track() { tw_pids+=("$1"); }
+
+# After a wait: the number may be another process's by the time the cleanup runs.
+tw_untrack() {
+  local kept=() pid
+  for pid in "${tw_pids[@]}"; do [ "$pid" = "$1" ] || kept+=("$pid"); done
+  tw_pids=("${kept[@]}")
+}
+
+tw_start_xvfb() {
+  Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 "${1:-1280x1024x24}" 3>"$work/display" 2>"$work/xvfb.log" &
+  tw_xvfb_pid=$!
+  local _
+  for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    kill -0 "$tw_xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+  DISPLAY=:$(head -n1 "$work/display")
+  export DISPLAY QT_QPA_PLATFORM=xcb
+}
+
+# A window of that title can exist unmapped for a moment; only the shown one counts.
+tw_find_window() {
+  local id
+  for id in $(xdotool search --name '^Tintwell\(ColorName&Code\)$' 2>/dev/null); do
+    xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && { echo "$id"; return; }
+  done
+}
+
+# Waits up to TENTHS (default 100) tenths of a second; fails when no window showed.
+tw_wait_window() {
+  local _
+  wid=
+  for _ in $(seq "${1:-100}"); do
+    wid=$(tw_find_window)
+    [ -n "$wid" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Its output goes to the end of $work/log; SETTLE seconds (default 1) let the window settle
+# before its place is read.
+tw_start_tintwell() {
+  "$1" >>"$work/log" 2>&1 &
+  app_pid=$!
+  tw_track "$app_pid"
+  tw_wait_window || { echo "FAIL: the window did not appear"; cat "$work/log"; exit 1; }
+  sleep "${2:-1}"
+  tw_locate "$wid"
+}
+
+# The menu bar lies above the 870-point content, at the bottom of the window.
+tw_locate() {
+  local wx wy wh
+  read -r wx wy wh < <(xwininfo -id "$1" |
+    awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Height:/{h=$2} END{print x, y, h}')
+  ox=$wx
+  oy=$((wy + wh - 870))
+}
+
+# RRGGBB on the screen now.
+tw_pixel() {
+  import -window root -crop "1x1+$((ox + $1))+$((oy + $2))" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n1 | tr -d '#'
+}
+tw_to() { xdotool mousemove "$((ox + $1))" "$((oy + $2))"; }
+tw_click() { tw_to "$1" "$2"; sleep 0.1; xdotool click 1; sleep 0.3; }
+
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+tw_finish() {
+  if [ "$failures" != 0 ]; then
+    echo "$failures check(s) failed"
+    exit 1
+  fi
+  echo PASS
+  exit 0
+}
