@@ -119,3 +119,13 @@ TEST_F(PreferencesTest, NoFileLeavesTheDesignWhite) {
     EXPECT_TRUE(app().LoadPreferences());
     for (int i = 0; i < 20; ++i) EXPECT_EQ(w_->MRA(i).FillColor(), Color(0xFFFFFF));
 }
+
+TEST_F(PreferencesTest, ClosingTheWindowQuitsAndWritesTheColoursWhileTheSwatchesAreStillThere) {
+    w_->MRA(5).SetFillColor(Color(0x00FF00));
+    w_->Close();
+    ASSERT_TRUE(fs::exists(file_));
+    Color c;
+    ASSERT_TRUE(platform::ColorFromText(platform::JSONObject::Parse(Slurp(file_)).StringValue("MColor5"), c));
+    EXPECT_EQ(c, Color(0x00FF00));
+    EXPECT_EQ(MainWindow::Current(), w_) << "the window stays readable until the application has closed";
+}

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# The real program under a private X server: Ctrl+Q quits with exit code 0 and writes
-# the memory colours file; the next start shows the saved colours in the memory swatches.
+# The real program under a private X server: right after start Ctrl+C copies "FFFFFF";
+# a drag on the window background moves the window by the pointer's displacement;
+# Ctrl+Q quits with exit code 0 and writes the memory colours file; the next start shows
+# the saved colours in the memory swatches.
 set -u
 tintwell=$1
 # shellcheck source=../support/xvfb.sh
 . "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
-tw_require_tools xdotool import xwininfo
+tw_require_tools xdotool import xwininfo xclip
 tw_make_work
 tw_start_xvfb
 app_pid=""
@@ -42,6 +44,27 @@ quit() {
 
 start || exit 1
 sleep 0.5
+xdotool windowfocus "$wid" 2>/dev/null
+sleep 0.3
+xdotool key ctrl+c
+sleep 0.3
+copied=$(xclip -selection clipboard -o 2>/dev/null)
+[ "$copied" = FFFFFF ] || fail "Ctrl+C right after start copied '$copied'"
+
+# A spot of the background left of the tab panel, dragged by (+40, +25).
+tw_locate "$wid"
+x0=$ox y0=$oy
+tw_to 12 500
+xdotool mousedown 1
+for step in 1 2 3 4 5; do
+  xdotool mousemove "$((x0 + 12 + 8 * step))" "$((y0 + 500 + 5 * step))"
+  sleep 0.05
+done
+xdotool mouseup 1
+sleep 0.5
+tw_locate "$wid"
+[ "$((ox - x0))" -eq 40 ] && [ "$((oy - y0))" -eq 25 ] ||
+  fail "the window moved by ($((ox - x0)), $((oy - y0))), not (40, 25)"
 quit
 file="$XDG_DATA_HOME/Tintwell/Tintwell.json"
 if [ ! -f "$file" ]; then
