@@ -1,7 +1,7 @@
 #pragma once
 // The press on a catalogue swatch, shared by every catalogue page: a plain press picks
 // the entry and spreads its colour through the window; a Shift-press drags the colour.
-#include "platform/Control.h"
+#include "platform/Controls.h"
 #include "platform/ControlSet.h"
 #include "shell/MainWindow.h"
 

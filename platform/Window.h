@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Control.h"
+#include "platform/Controls.h"
 #include "platform/Picture.h"
 
 class QWidget;

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/Color.h"
-#include "platform/Control.h"
+#include "platform/Controls.h"
 #include "platform/ControlSet.h"
 #include "platform/Picture.h"
 #include "platform/Window.h"

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
-#include "platform/Control.h"
+#include "platform/Controls.h"
 #include "platform/Picture.h"
 #include "platform/Window.h"
 #include "shell/App.h"

@@ -1,0 +1,15 @@
+#pragma once
+// Every control a window can hold.
+#include "platform/Canvas.h"
+#include "platform/Control.h"
+#include "platform/GroupBox.h"
+#include "platform/Label.h"
+#include "platform/PopupMenu.h"
+#include "platform/PushButton.h"
+#include "platform/RadioButton.h"
+#include "platform/Rectangle.h"
+#include "platform/RoundRectangle.h"
+#include "platform/Slider.h"
+#include "platform/TabPanel.h"
+#include "platform/TextField.h"
+#include "platform/Timer.h"

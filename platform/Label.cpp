@@ -1,0 +1,154 @@
+#include "platform/Label.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStaticText>
+
+#include "platform/Fonts.h"
+#include "platform/QtColor.h"
+
+namespace platform {
+
+struct LabelLayout {
+    QFont font;
+    std::vector<QStaticText> lines;
+    int pitch = 0;
+    int ascent = 0;
+    int lineOffset = 0;  // from the top of a line's pitch to the top of its text
+};
+
+Label::Label() = default;
+Label::Label(int index) : Control(index) {}
+Label::~Label() = default;
+
+void Label::SetText(const std::string& t) {
+    if (t == text_) return;
+    text_ = t;
+    layout_.reset();
+    Invalidate();
+}
+void Label::SetTextColor(Color c) {
+    if (c == textColor_) return;
+    textColor_ = c;
+    Invalidate();
+}
+void Label::SetFont(const FontSpec& f) {
+    font_ = f;
+    layout_.reset();
+    Invalidate();
+}
+void Label::SetAlignment(Align a) {
+    align_ = a;
+    Invalidate();
+}
+void Label::SetMultiline(bool m) {
+    multiline_ = m;
+    layout_.reset();
+    Invalidate();
+}
+void Label::SetWrap(bool w) {
+    wrap_ = w;
+    layout_.reset();
+    Invalidate();
+}
+void Label::SetLinePitch(int pitch) {
+    pitch_ = pitch;
+    layout_.reset();
+    Invalidate();
+}
+
+int Label::LinePitch() const {
+    Relayout();
+    return layout_->pitch;
+}
+
+int Label::LineCount() const {
+    Relayout();
+    return int(layout_->lines.size());
+}
+
+void Label::ApplyDesign(const LabelDesign& d) {
+    SetBounds(d.rect);
+    SetFont(d.font);
+    SetTextColor(d.textColor);
+    SetAlignment(d.align);
+    SetMultiline(d.multiline);
+    SetWrap(d.wrap);
+    SetLinePitch(d.linePitch);
+    SetText(d.text);
+    SetVisible(d.visible);
+}
+
+void Label::Relayout() const {
+    if (layout_) return;
+    layout_ = std::make_unique<LabelLayout>();
+    layout_->font = ToQFont(font_);
+    QFontMetrics fm(layout_->font);
+    layout_->pitch = pitch_ > 0 ? pitch_ : fm.lineSpacing();
+    layout_->ascent = fm.ascent();
+    // At a fixed pitch a line's capitals stand a little below the middle of its band, as
+    // the design's own labels drew them, so that a column's lines sit level with the rows
+    // laid out beside them.
+    constexpr double kBelowMiddle = 2;
+    if (pitch_ > 0)
+        layout_->lineOffset = std::max(
+            0, int(std::lround(pitch_ / 2.0 + kBelowMiddle - fm.ascent() + fm.capHeight() / 2.0)));
+
+    QStringList lines;
+    const QString all = QString::fromStdString(text_);
+    if (multiline_) {
+        QString norm = all;
+        norm.replace("\r\n", "\r").replace('\n', '\r');
+        lines = norm.split('\r');
+    } else {
+        QString one = all;
+        one.replace('\r', ' ').replace('\n', ' ');
+        lines << one;
+    }
+    if (wrap_) {
+        // Break wherever a line is wider than the label, at characters if need be.
+        QStringList wrapped;
+        const int width = std::max(Width(), 1);
+        for (const QString& line : lines) {
+            QString cur;
+            for (QChar ch : line) {
+                if (!cur.isEmpty() && fm.horizontalAdvance(cur + ch) > width) {
+                    wrapped << cur;
+                    cur.clear();
+                }
+                cur += ch;
+            }
+            wrapped << cur;
+        }
+        lines = wrapped;
+    }
+    for (const QString& line : lines) {
+        QStaticText st(line);
+        st.setTextFormat(Qt::PlainText);
+        st.prepare(QTransform(), layout_->font);
+        layout_->lines.push_back(st);
+    }
+}
+
+void Label::Paint(QPainter& p) {
+    if (text_.empty()) return;
+    Relayout();
+    const Rect& r = Bounds();
+    p.setFont(layout_->font);
+    p.setPen(ToQColor(textColor_));
+    int y = r.top + layout_->lineOffset;
+    for (const QStaticText& line : layout_->lines) {
+        int x = r.left;
+        if (align_ == Align::Center || align_ == Align::Right) {
+            const int w = int(line.size().width());
+            x = align_ == Align::Center ? r.left + (r.width - w) / 2 : r.left + r.width - w;
+        }
+        p.drawStaticText(x, y, line);
+        y += layout_->pitch;
+    }
+}
+
+}  // namespace platform

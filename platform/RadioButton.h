@@ -1,0 +1,38 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/Control.h"
+#include "platform/Design.h"
+
+class QWidget;
+
+namespace platform {
+
+class RadioButton : public Control {
+public:
+    RadioButton();
+    explicit RadioButton(int index);
+    ~RadioButton() override;
+
+    void SetCaption(const std::string& c);
+    void SetFont(const FontSpec& f);
+    bool Value() const;
+    void SetValue(bool on);  // raises no Action
+    std::function<void()> Action;
+
+    QWidget* Widget() override;
+    void Attach(Window& window, const std::string& name, QWidget* surface) override;
+    void UpdateShown() override;
+    // Layer use: the small control size.
+    void SetSmall(bool small);
+
+protected:
+    void GeometryChanged() override;
+
+private:
+    std::unique_ptr<struct RadioImpl> impl_;
+};
+
+}  // namespace platform

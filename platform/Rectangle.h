@@ -1,0 +1,36 @@
+#pragma once
+#include "platform/Color.h"
+#include "platform/Control.h"
+#include "platform/Design.h"
+
+class QPainter;
+
+namespace platform {
+
+// A bevelled rectangle: the top and left edges in TopLeftColor, the bottom and right
+// edges in BottomRightColor, BorderWidth wide, filled with FillColor.
+class Rectangle : public Control {
+public:
+    Rectangle() = default;
+    explicit Rectangle(int index) : Control(index) {}
+
+    Color FillColor() const { return fill_; }
+    void SetFillColor(Color c);
+    Color TopLeftColor() const { return topLeft_; }
+    void SetTopLeftColor(Color c);
+    Color BottomRightColor() const { return bottomRight_; }
+    void SetBottomRightColor(Color c);
+    int BorderWidth() const { return border_; }
+    void SetBorderWidth(int w);
+
+    void ApplyDesign(const SwatchDesign& d);
+    void Paint(QPainter& p) override;
+
+private:
+    Color fill_ = Color(0xFFFFFF);
+    Color topLeft_ = Color(0xEEEEEE);
+    Color bottomRight_ = Color(0x777777);
+    int border_ = 1;
+};
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/Control.h"
+
+class QWidget;
+
+namespace platform {
+
+class Slider : public Control {
+public:
+    Slider();
+    explicit Slider(int index);
+    ~Slider() override;
+
+    int Minimum() const;
+    int Maximum() const;
+    void SetRange(int minimum, int maximum);
+    int Value() const;
+    // Raises ValueChanged at once, and only when the value changes.
+    void SetValue(int v);
+    void SetLineStep(int s);
+    void SetPageStep(int s);
+    void SetLiveScroll(bool live);
+    void SetTabIndex(int i) { tabIndex_ = i; }
+    int TabIndex() const { return tabIndex_; }
+
+    std::function<void()> ValueChanged;
+
+    bool HandlesPress() const override { return true; }
+    QWidget* Widget() override;
+    void Attach(Window& window, const std::string& name, QWidget* surface) override;
+    void UpdateShown() override;
+
+protected:
+    void GeometryChanged() override;
+    void EnabledChanged() override;
+
+private:
+    int tabIndex_ = 0;
+    std::unique_ptr<struct SliderImpl> impl_;
+};
+
+}  // namespace platform

@@ -1,0 +1,170 @@
+#include "platform/TextField.h"
+
+#include <functional>
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "platform/Errors.h"
+#include "platform/Fonts.h"
+#include "platform/NativeWidget.h"
+#include "platform/QtColor.h"
+
+namespace platform {
+
+namespace {
+
+class LineEdit : public QLineEdit {
+public:
+    explicit LineEdit(QWidget* parent) : QLineEdit(parent) {}
+    std::function<void()> onFocus;
+    bool keepsTabs = false;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override {
+        QLineEdit::focusInEvent(e);
+        if (onFocus) onFocus();
+    }
+    // A field that keeps the Tab key types it instead of moving the focus on.
+    bool event(QEvent* e) override {
+        if (keepsTabs && e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() == Qt::Key_Tab && !(k->modifiers() & ~Qt::KeypadModifier)) {
+                if (!isReadOnly()) insert(QStringLiteral("\t"));
+                return true;
+            }
+        }
+        return QLineEdit::event(e);
+    }
+};
+
+}  // namespace
+
+struct TextFieldImpl {
+    std::string text;
+    Color textColor{0x000000};
+    Color background{0xFFFFFF};
+    FontSpec font;
+    Align align = Align::Default;
+    bool readOnly = false, border = true, focusRing = true, allowTabs = false, inputMethod = true;
+    LineEdit* edit = nullptr;
+    bool settingText = false;
+};
+
+TextField::TextField() : impl_(std::make_unique<TextFieldImpl>()) {}
+TextField::TextField(int index) : Control(index), impl_(std::make_unique<TextFieldImpl>()) {}
+TextField::~TextField() { delete impl_->edit; }
+
+QWidget* TextField::Widget() { return impl_->edit; }
+
+static void Style(TextFieldImpl& f) {
+    if (!f.edit) return;
+    QPalette pal = f.edit->palette();
+    pal.setColor(QPalette::Base, ToQColor(f.background));
+    pal.setColor(QPalette::Text, ToQColor(f.textColor));
+    f.edit->setPalette(pal);
+    f.edit->setFont(ToQFont(f.font));
+    f.edit->setFrame(f.border);
+    f.edit->setReadOnly(f.readOnly);
+    Qt::Alignment a = Qt::AlignVCenter;
+    a |= f.align == Align::Center ? Qt::AlignHCenter
+         : f.align == Align::Right ? Qt::AlignRight
+                                   : Qt::AlignLeft;
+    f.edit->setAlignment(a);
+    f.edit->setAttribute(Qt::WA_MacShowFocusRect, f.focusRing);
+    f.edit->setAttribute(Qt::WA_InputMethodEnabled, f.inputMethod);
+    f.edit->setFocusPolicy(f.readOnly ? Qt::ClickFocus : Qt::StrongFocus);
+}
+
+void TextField::Attach(Window& window, const std::string& name, QWidget* surface) {
+    Control::Attach(window, name, surface);
+    auto* e = new LineEdit(surface);
+    impl_->edit = e;
+    e->setText(QString::fromStdString(impl_->text));
+    e->keepsTabs = impl_->allowTabs;
+    QObject::connect(e, &QLineEdit::textChanged, [this](const QString& t) {
+        impl_->text = t.toStdString();
+        if (TextChange) Dispatch("TextChange", TextChange);
+    });
+    e->onFocus = [this] {
+        if (GotFocus) Dispatch("GotFocus", GotFocus);
+    };
+    Style(*impl_);
+    Place(e, *this);
+    Show(e, *this);
+}
+
+std::string TextField::Text() const { return impl_->text; }
+
+void TextField::SetText(const std::string& t) {
+    if (!impl_->edit) {
+        impl_->text = t;
+        return;
+    }
+    if (impl_->text == t) return;
+    // A TextChange handler may write the field again while this runs; what the field
+    // shows at the end is its text.
+    impl_->edit->setText(QString::fromStdString(t));
+    impl_->text = impl_->edit->text().toStdString();
+}
+
+void TextField::SetTextColor(Color c) {
+    impl_->textColor = c;
+    Style(*impl_);
+}
+void TextField::SetBackgroundColor(Color c) {
+    impl_->background = c;
+    Style(*impl_);
+}
+void TextField::SetFont(const FontSpec& f) {
+    impl_->font = f;
+    Style(*impl_);
+}
+void TextField::SetAlignment(Align a) {
+    impl_->align = a;
+    Style(*impl_);
+}
+void TextField::SetReadOnly(bool r) {
+    impl_->readOnly = r;
+    Style(*impl_);
+}
+bool TextField::ReadOnly() const { return impl_->readOnly; }
+void TextField::SetHasBorder(bool b) {
+    impl_->border = b;
+    Style(*impl_);
+}
+void TextField::SetAllowFocusRing(bool b) {
+    impl_->focusRing = b;
+    Style(*impl_);
+}
+void TextField::SetAllowTabs(bool b) {
+    impl_->allowTabs = b;
+    if (impl_->edit) impl_->edit->keepsTabs = b;
+}
+void TextField::SetInputMethodEnabled(bool on) {
+    impl_->inputMethod = on;
+    Style(*impl_);
+}
+
+int TextField::SelStart() const {
+    return impl_->edit ? impl_->edit->cursorPosition() : int(impl_->text.size());
+}
+void TextField::SetSelStart(int pos) {
+    if (impl_->edit) impl_->edit->setCursorPosition(pos);
+}
+int TextField::TextLength() const {
+    return impl_->edit ? int(impl_->edit->text().size()) : int(QString::fromStdString(impl_->text).size());
+}
+void TextField::SetFocus() {
+    if (impl_->edit) impl_->edit->setFocus(Qt::OtherFocusReason);
+}
+bool TextField::HasFocus() const { return impl_->edit && impl_->edit->hasFocus(); }
+
+void TextField::GeometryChanged() { Place(impl_->edit, *this); }
+void TextField::EnabledChanged() {
+    if (impl_->edit) impl_->edit->setEnabled(Enabled());
+}
+void TextField::UpdateShown() { Show(impl_->edit, *this); }
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/Color.h"
+#include "platform/Control.h"
+#include "platform/Design.h"
+
+class QWidget;
+
+namespace platform {
+
+class TextField : public Control {
+public:
+    TextField();
+    explicit TextField(int index);
+    ~TextField() override;
+
+    std::string Text() const;
+    void SetText(const std::string& t);
+    void SetTextColor(Color c);
+    void SetBackgroundColor(Color c);
+    void SetFont(const FontSpec& f);
+    void SetAlignment(Align a);
+    void SetReadOnly(bool r);
+    bool ReadOnly() const;
+    void SetHasBorder(bool b);
+    void SetAllowFocusRing(bool b);
+    void SetAllowTabs(bool b);
+    int SelStart() const;
+    void SetSelStart(int pos);
+    // The text's length in the units SelStart counts.
+    int TextLength() const;
+    void SetFocus();
+    bool HasFocus() const;
+    // Layer use: typing goes through the system input method or not.
+    void SetInputMethodEnabled(bool on);
+
+    std::function<void()> TextChange;
+    std::function<void()> GotFocus;
+
+    QWidget* Widget() override;
+    void Attach(Window& window, const std::string& name, QWidget* surface) override;
+    void UpdateShown() override;
+
+protected:
+    void GeometryChanged() override;
+    void EnabledChanged() override;
+
+private:
+    std::unique_ptr<struct TextFieldImpl> impl_;
+};
+
+}  // namespace platform
