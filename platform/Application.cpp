@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 #include "platform/Errors.h"
+#include "platform/Fonts.h"
 
 namespace platform {
 
@@ -71,6 +72,9 @@ Runtime::Runtime(int& argc, char** argv) {
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     impl_ = std::make_unique<Impl>(argc, argv);
     QApplication::setStyle("Fusion");
+    // Menus and dialogs speak Japanese: their font is the Japanese face the window uses,
+    // which spares a Latin face and the fallback search for every Japanese glyph.
+    QApplication::setFont(ToQFont({"System", 13}));
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
