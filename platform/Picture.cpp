@@ -71,8 +71,18 @@ int Picture::Width() const { return state_->image.width(); }
 int Picture::Height() const { return state_->image.height(); }
 
 void Picture::ApplyMask(const Picture& mask) {
-    state_->mask = mask.state_->image.convertToFormat(QImage::Format_Grayscale8)
-                       .scaled(Width(), Height());
+    // A mask is grey: its red channel is its level. Read it straight, which costs a
+    // fraction of a full colour-to-grey conversion.
+    const QImage src = mask.state_->image.size() == state_->image.size()
+                           ? mask.state_->image
+                           : mask.state_->image.scaled(Width(), Height());
+    QImage grey(src.size(), QImage::Format_Grayscale8);
+    for (int y = 0; y < src.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(y));
+        uchar* out = grey.scanLine(y);
+        for (int x = 0; x < src.width(); ++x) out[x] = uchar(qRed(in[x]));
+    }
+    state_->mask = grey;
     state_->stale = true;
 }
 

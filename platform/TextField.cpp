@@ -58,23 +58,43 @@ TextField::~TextField() { delete impl_->edit; }
 
 QWidget* TextField::Widget() { return impl_->edit; }
 
-static void Style(TextFieldImpl& f) {
+// Each setter hands only its own property to the widget: restyling the whole field at
+// every design value costs a palette, a font and their change events each time.
+static void ApplyColours(TextFieldImpl& f) {
     if (!f.edit) return;
     QPalette pal = f.edit->palette();
     pal.setColor(QPalette::Base, ToQColor(f.background));
     pal.setColor(QPalette::Text, ToQColor(f.textColor));
     f.edit->setPalette(pal);
-    f.edit->setFont(ToQFont(f.font));
-    f.edit->setFrame(f.border);
-    f.edit->setReadOnly(f.readOnly);
+}
+
+static void ApplyFont(TextFieldImpl& f) {
+    if (f.edit) f.edit->setFont(ToQFont(f.font));
+}
+
+static void ApplyAlignment(TextFieldImpl& f) {
+    if (!f.edit) return;
     Qt::Alignment a = Qt::AlignVCenter;
     a |= f.align == Align::Center ? Qt::AlignHCenter
          : f.align == Align::Right ? Qt::AlignRight
                                    : Qt::AlignLeft;
     f.edit->setAlignment(a);
+}
+
+static void ApplyBehaviour(TextFieldImpl& f) {
+    if (!f.edit) return;
+    f.edit->setFrame(f.border);
+    f.edit->setReadOnly(f.readOnly);
     f.edit->setAttribute(Qt::WA_MacShowFocusRect, f.focusRing);
     f.edit->setAttribute(Qt::WA_InputMethodEnabled, f.inputMethod);
     f.edit->setFocusPolicy(f.readOnly ? Qt::ClickFocus : Qt::StrongFocus);
+}
+
+static void Style(TextFieldImpl& f) {
+    ApplyColours(f);
+    ApplyFont(f);
+    ApplyAlignment(f);
+    ApplyBehaviour(f);
 }
 
 void TextField::Attach(Window& window, const std::string& name, QWidget* surface) {
@@ -111,32 +131,32 @@ void TextField::SetText(const std::string& t) {
 
 void TextField::SetTextColor(Color c) {
     impl_->textColor = c;
-    Style(*impl_);
+    ApplyColours(*impl_);
 }
 void TextField::SetBackgroundColor(Color c) {
     impl_->background = c;
-    Style(*impl_);
+    ApplyColours(*impl_);
 }
 void TextField::SetFont(const FontSpec& f) {
     impl_->font = f;
-    Style(*impl_);
+    ApplyFont(*impl_);
 }
 void TextField::SetAlignment(Align a) {
     impl_->align = a;
-    Style(*impl_);
+    ApplyAlignment(*impl_);
 }
 void TextField::SetReadOnly(bool r) {
     impl_->readOnly = r;
-    Style(*impl_);
+    ApplyBehaviour(*impl_);
 }
 bool TextField::ReadOnly() const { return impl_->readOnly; }
 void TextField::SetHasBorder(bool b) {
     impl_->border = b;
-    Style(*impl_);
+    ApplyBehaviour(*impl_);
 }
 void TextField::SetAllowFocusRing(bool b) {
     impl_->focusRing = b;
-    Style(*impl_);
+    ApplyBehaviour(*impl_);
 }
 void TextField::SetAllowTabs(bool b) {
     impl_->allowTabs = b;
@@ -144,7 +164,7 @@ void TextField::SetAllowTabs(bool b) {
 }
 void TextField::SetInputMethodEnabled(bool on) {
     impl_->inputMethod = on;
-    Style(*impl_);
+    ApplyBehaviour(*impl_);
 }
 
 int TextField::SelStart() const {
