@@ -77,7 +77,6 @@ public:
     virtual void Attach(Window& window, const std::string& name, QWidget* surface);
     void Invalidate();
     virtual void UpdateShown();
-    void SetIndex(int index) { index_ = index; }
     uint32_t Order() const { return order_; }
 
 protected:

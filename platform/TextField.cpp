@@ -49,7 +49,6 @@ struct TextFieldImpl {
     Align align = Align::Default;
     bool readOnly = false, border = true, focusRing = true, allowTabs = false, inputMethod = true;
     LineEdit* edit = nullptr;
-    bool settingText = false;
 };
 
 TextField::TextField() : impl_(std::make_unique<TextFieldImpl>()) {}

@@ -168,15 +168,9 @@ void SurfaceWidget::Press(int x, int y, Qt::KeyboardModifiers mods) {
     PressScope scope(mods);
     captured = nullptr;
     windowDrag = false;
-    const auto& cs = window_.Controls();
-    for (auto it = cs.rbegin(); it != cs.rend(); ++it) {
-        Control* c = *it;
-        if (c->Widget() || !c->HandlesPress() || !c->Shown() || !c->Enabled()) continue;
-        if (!Contains(c->Bounds(), x, y)) continue;
+    if (Control* c = window_.ControlAt(x, y)) {
         if (auto* tp = dynamic_cast<TabPanel*>(c)) {
-            const int tab = tp->TabAt(x, y);
-            if (tab < 0) continue;  // the page area itself takes no press
-            tp->SetValue(tab);
+            tp->SetValue(tp->TabAt(x, y));
             return;
         }
         bool take = false;
@@ -408,10 +402,15 @@ void* Window::NativeHandle() {
     return impl_->native.get();
 }
 
+// The painted control a press at (x, y) goes to: the topmost shown, enabled one that
+// handles presses, the tab panel only on its tabs. Widgets take their own presses.
 Control* Window::ControlAt(int x, int y) const {
     for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
         Control* c = *it;
-        if (c->Shown() && c->HandlesPress() && Contains(c->Bounds(), x, y)) return c;
+        if (c->Widget() || !c->HandlesPress() || !c->Shown() || !c->Enabled()) continue;
+        if (!Contains(c->Bounds(), x, y)) continue;
+        if (auto* tp = dynamic_cast<TabPanel*>(c); tp && tp->TabAt(x, y) < 0) continue;
+        return c;
     }
     return nullptr;
 }
