@@ -55,7 +55,9 @@ void MainWindow::CreateControls(int step) {
 
 bool MainWindow::MakeControl(std::string_view set, int index) {
     return MakeShellControl(set, index) || MakeEditorControl(set, index) ||
-           MakeToolsControl(set, index) || MakeColorNameControl(set, index);
+           MakeToolsControl(set, index) || MakeColorNameControl(set, index) ||
+           MakeJisEnglishControl(set, index) || MakeJisJapaneseControl(set, index) ||
+           MakeFrenchControl(set, index);
 }
 
 void MainWindow::AddMenuHandlers() {

@@ -204,6 +204,9 @@ public:
     bool MakeEditorControl(std::string_view set, int index);
     bool MakeToolsControl(std::string_view set, int index);
     bool MakeColorNameControl(std::string_view set, int index);
+    bool MakeJisEnglishControl(std::string_view set, int index);
+    bool MakeJisJapaneseControl(std::string_view set, int index);
+    bool MakeFrenchControl(std::string_view set, int index);
 
     // Adds a control under its name; the next design values and handlers apply to it.
     template <class T>

@@ -1,0 +1,3 @@
+#include "shell/MainWindow.h"
+
+bool MainWindow::MakeJisJapaneseControl(std::string_view, int) { return false; }
