@@ -89,6 +89,12 @@ static void ApplyBehaviour(TextFieldImpl& f) {
     f.edit->setFocusPolicy(f.readOnly ? Qt::ClickFocus : Qt::StrongFocus);
 }
 
+// A read-only field shows its text from the start, however long it is; a field the user
+// types in keeps its caret where typing left it.
+static void ShowFromStart(TextFieldImpl& f) {
+    if (f.edit && f.readOnly) f.edit->setCursorPosition(0);
+}
+
 static void Style(TextFieldImpl& f) {
     ApplyColours(f);
     ApplyFont(f);
@@ -110,6 +116,7 @@ void TextField::Attach(Window& window, const std::string& name, QWidget* surface
         if (GotFocus) Dispatch("GotFocus", GotFocus);
     };
     Style(*impl_);
+    ShowFromStart(*impl_);
     Place(e, *this);
     Show(e, *this);
 }
@@ -126,6 +133,7 @@ void TextField::SetText(const std::string& t) {
     // shows at the end is its text.
     impl_->edit->setText(QString::fromStdString(t));
     impl_->text = impl_->edit->text().toStdString();
+    ShowFromStart(*impl_);
 }
 
 void TextField::SetTextColor(Color c) {
@@ -147,6 +155,7 @@ void TextField::SetAlignment(Align a) {
 void TextField::SetReadOnly(bool r) {
     impl_->readOnly = r;
     ApplyBehaviour(*impl_);
+    ShowFromStart(*impl_);
 }
 bool TextField::ReadOnly() const { return impl_->readOnly; }
 void TextField::SetHasBorder(bool b) {
