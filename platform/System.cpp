@@ -48,7 +48,7 @@ PicturePtr GetPicture() {
 namespace Keyboard {
 
 static Qt::KeyboardModifiers Now() {
-    if (auto& m = detail::PressModifiers()) return *m;
+    if (const auto m = detail::PressModifiers()) return *m;
     return QGuiApplication::queryKeyboardModifiers();
 }
 

@@ -17,8 +17,9 @@ std::string Text();
 PicturePtr GetPicture();
 }  // namespace Clipboard
 
-// Modifier keys: during a press, the state the press came with; otherwise the state now
-// (also while the pointer is outside the program's windows).
+// Modifier keys: in a press's own handler code, the state the press came with; otherwise,
+// also in an event loop that such a handler runs, the state now (also while the pointer
+// is outside the program's windows).
 namespace Keyboard {
 bool ShiftKey();
 bool CommandKey();  // Ctrl here

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QThread>
 #include <QWindow>
 
 #include "platform/Application.h"
@@ -21,19 +22,21 @@
 
 namespace platform {
 
-namespace detail {
-std::optional<Qt::KeyboardModifiers>& PressModifiers() {
-    static std::optional<Qt::KeyboardModifiers> mods;
-    return mods;
-}
-}  // namespace detail
-
 namespace {
 
-// Holds the modifiers of a press for the handlers that ask for them while it runs.
+struct PressState {
+    Qt::KeyboardModifiers modifiers;
+    int loopLevel;  // of the event loop that delivered the press
+};
+std::optional<PressState> g_press;
+
+int LoopLevel() { return QThread::currentThread()->loopLevel(); }
+
+// Holds the modifiers of a press for its handlers while they run.
 struct PressScope {
-    explicit PressScope(Qt::KeyboardModifiers m) { detail::PressModifiers() = m; }
-    ~PressScope() { detail::PressModifiers().reset(); }
+    explicit PressScope(Qt::KeyboardModifiers m) : outer(g_press) { g_press = PressState{m, LoopLevel()}; }
+    ~PressScope() { g_press = outer; }
+    std::optional<PressState> outer;
 };
 
 bool Contains(const Rect& r, int x, int y) {
@@ -41,6 +44,11 @@ bool Contains(const Rect& r, int x, int y) {
 }
 
 }  // namespace
+
+std::optional<Qt::KeyboardModifiers> detail::PressModifiers() {
+    if (g_press && g_press->loopLevel == LoopLevel()) return g_press->modifiers;
+    return std::nullopt;
+}
 
 class SurfaceWidget : public QWidget {
 public:

@@ -114,6 +114,41 @@ TEST_F(PickerTest, AChoiceReachesThePreviewTargetAndTheCurrentColourOnly) {
     EXPECT_EQ(Sounds(), std::vector<std::string>{});
 }
 
+// The eyedropper's tick goes on while the panel's modal loop runs inside the press: it reads
+// the Alt key as it is now, never the keys the press on the panel button came with.
+TEST_F(PickerTest, WhileThePanelIsOpenTheEyedropperReadsTheAltKeyAsItIsNow) {
+    MainWindow& m = w();
+    constexpr Color kScreen(0x1A2B3C);
+    m.screenPicture->SetPixel(300, 200, kScreen);
+    PointerAt(300, 200);
+    const struct {
+        const char* what;
+        bool altAtThePress, altInThePanel;
+    } cases[] = {
+        {"Alt held while the panel is open", false, true},
+        {"Alt+click on the button, Alt let go", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m.selectColor = Color(0xFFFFFF);
+        HoldOption(c.altAtThePress);
+        std::optional<Color> caught;
+        platform::SetColorPanelAnswerForTesting([&](const platform::ColorPanelView&) {
+            HoldOption(c.altInThePanel);
+            m.ColorTimer.Fire();
+            caught = m.selectColor;
+            return std::optional<Color>();  // cancelled
+        });
+        Press(m.PickerCV, false, false, c.altAtThePress);
+        Release(m.PickerCV);
+        HoldOption(false);
+        ASSERT_TRUE(caught);
+        EXPECT_EQ(*caught, c.altInThePanel ? kScreen : Color(0xFFFFFF));
+        EXPECT_EQ(m.selectColor, c.altInThePanel ? kScreen : Color(0xFFFFFF))
+            << "a cancelled panel changes the current colour only through a real catch";
+    }
+}
+
 TEST_F(PickerTest, ThePointerChangesTheFace) {
     MainWindow& m = w();
     m.PickerCV.MouseEnter();
