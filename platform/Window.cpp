@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDrag>
 #include <QGuiApplication>
 #include <QLayout>
@@ -64,6 +65,7 @@ public:
     Control* captured = nullptr;   // the control that took the press
     bool windowDrag = false;       // the window's own background press
     Control* hover = nullptr;
+    bool pressing = false;         // a MouseDown handler is running
 
     void Press(int x, int y, Qt::KeyboardModifiers mods);
     void Drag(int x, int y);
@@ -94,6 +96,12 @@ protected:
     void mousePressEvent(QMouseEvent* e) override {
         if (e->button() != Qt::LeftButton) return;
         Press(int(e->position().x()), int(e->position().y()), e->modifiers());
+        // A handler that ran a dialog or a drag saw the release go there: the control that
+        // took the press gets it now.
+        if (captured && !(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+            const QPoint at = mapFromGlobal(QCursor::pos());
+            Release(at.x(), at.y());
+        }
     }
     void mouseMoveEvent(QMouseEvent* e) override {
         const int x = int(e->position().x()), y = int(e->position().y());
@@ -182,7 +190,9 @@ void SurfaceWidget::Press(int x, int y, Qt::KeyboardModifiers mods) {
             return;
         }
         bool take = false;
+        pressing = true;
         Dispatch("MouseDown", [&] { take = c->MouseDown(x - c->Left(), y - c->Top()); });
+        pressing = false;
         if (take) captured = c;
         return;
     }
@@ -208,6 +218,9 @@ void SurfaceWidget::Release(int x, int y) {
 }
 
 void SurfaceWidget::Hover(int x, int y) {
+    // The window loses the pointer to a dialog that a press opens: the pressed control
+    // keeps its pressed look until the release.
+    if (pressing) return;
     Control* now = nullptr;
     const auto& cs = window_.Controls();
     for (auto it = cs.rbegin(); it != cs.rend() && x >= 0; ++it) {

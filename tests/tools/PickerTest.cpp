@@ -1,5 +1,7 @@
 #include <optional>
 
+#include <QApplication>
+
 #include "platform/ColorPanel.h"
 #include "shell/ColorCode.h"
 #include "shell/Resources.h"
@@ -147,6 +149,43 @@ TEST_F(PickerTest, WhileThePanelIsOpenTheEyedropperReadsTheAltKeyAsItIsNow) {
         EXPECT_EQ(m.selectColor, c.altInThePanel ? kScreen : Color(0xFFFFFF))
             << "a cancelled panel changes the current colour only through a real catch";
     }
+}
+
+// The panel takes the pointer from the window, and the release of the press with it: the
+// button keeps its pressed face while the panel is open and gets its release once it shuts.
+TEST_F(PickerTest, TheButtonLooksPressedWhileThePanelIsOpenAndItsReleaseFollows) {
+    MainWindow& m = w();
+    int ups = 0;
+    for (platform::Canvas* c : {&m.PickerCV, &m.Speaker}) {
+        auto up = c->MouseUp;
+        c->MouseUp = [&ups, up](int x, int y) {
+            ++ups;
+            up(x, y);
+        };
+    }
+    platform::PicturePtr face;
+    platform::SetColorPanelAnswerForTesting([&](const platform::ColorPanelView&) {
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(m.Surface(), &leave);
+        QWidget* panel = QApplication::activeModalWidget();
+        EXPECT_NE(panel, nullptr);
+        if (panel) QTest::mouseRelease(panel, Qt::LeftButton);
+        face = m.PickerCV.Backdrop();
+        return std::optional<Color>();
+    });
+    const QPoint picker(m.PickerCV.Left() + 18, m.PickerCV.Top() + 18);
+    QTest::mouseMove(m.Surface(), picker);
+    QTest::mousePress(m.Surface(), Qt::LeftButton, {}, picker);
+    EXPECT_EQ(face, resources::ColorPikerB()) << "the face while the panel is open";
+    EXPECT_EQ(ups, 1) << "the release comes when the panel has shut";
+    EXPECT_EQ(m.PickerCV.Backdrop(), resources::ColorPiker0());
+
+    // A press that opens nothing gets its release when the button comes up, once.
+    const QPoint speaker(m.Speaker.Left() + 16, m.Speaker.Top() + 16);
+    QTest::mousePress(m.Surface(), Qt::LeftButton, {}, speaker);
+    EXPECT_EQ(ups, 1);
+    QTest::mouseRelease(m.Surface(), Qt::LeftButton, {}, speaker);
+    EXPECT_EQ(ups, 2);
 }
 
 TEST_F(PickerTest, ThePointerChangesTheFace) {
