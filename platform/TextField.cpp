@@ -48,6 +48,8 @@ struct TextFieldImpl {
     FontSpec font;
     Align align = Align::Default;
     bool readOnly = false, border = true, focusRing = true, allowTabs = false, inputMethod = true;
+    int settingText = 0;  // SetText calls under way
+    bool typed = false;   // of the change TextChange is running for
     LineEdit* edit = nullptr;
 };
 
@@ -110,7 +112,11 @@ void TextField::Attach(Window& window, const std::string& name, QWidget* surface
     e->keepsTabs = impl_->allowTabs;
     QObject::connect(e, &QLineEdit::textChanged, [this](const QString& t) {
         impl_->text = t.toStdString();
-        if (TextChange) Dispatch("TextChange", TextChange);
+        if (!TextChange) return;
+        const bool outer = impl_->typed;
+        impl_->typed = impl_->settingText == 0;
+        Dispatch("TextChange", TextChange);
+        impl_->typed = outer;
     });
     e->onFocus = [this] {
         if (GotFocus) Dispatch("GotFocus", GotFocus);
@@ -131,10 +137,14 @@ void TextField::SetText(const std::string& t) {
     if (impl_->text == t) return;
     // A TextChange handler may write the field again while this runs; what the field
     // shows at the end is its text.
+    ++impl_->settingText;
     impl_->edit->setText(QString::fromStdString(t));
+    --impl_->settingText;
     impl_->text = impl_->edit->text().toStdString();
     ShowFromStart(*impl_);
 }
+
+bool TextField::Typed() const { return impl_->typed; }
 
 void TextField::SetTextColor(Color c) {
     impl_->textColor = c;
