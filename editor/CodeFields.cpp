@@ -4,6 +4,9 @@
 #include "shell/MainWindow.h"
 
 void MainWindow::RGBEF_TextChange(platform::TextField& field) {
+    // What the user types is an edit of the RGB model, as a pushed colour is; the read-outs
+    // written into these fields while another model is the source change nothing.
+    if (field.Typed()) SLChenged = int64_t(editor::ColorModel::RGB);
     const int k = field.Index();
     const editor::CodeNotation notation = editor::CodeFieldNotation(k);
     const editor::CodeFieldEntry typed = editor::ParseCodeField(field.Text(), notation);

@@ -167,6 +167,8 @@ bool MainWindow::MakeEditorControl(std::string_view set, int index) {
         auto changed = s.valueChanged;
         m.MouseDown = [this, &m, down](int x, int y) { return (this->*down)(m, x, y); };
         m.ValueChanged = [this, &m, changed] { (this->*changed)(m); };
+        // A wheel or key change makes the slider's model the source, as a press does.
+        m.UserChange = [this, model = s.model] { SLChenged = int64_t(model); };
         return true;
     }
     return false;

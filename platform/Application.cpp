@@ -1,18 +1,36 @@
 #include "platform/Application.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QSocketNotifier>
 #include <QTranslator>
 
 #include "platform/Errors.h"
 #include "platform/Fonts.h"
 
+#include <cerrno>
+
 namespace platform {
 
 namespace {
 Application* g_app = nullptr;
+
+// The write end of the pipe that hands a termination signal to the event loop.
+int g_signalPipe = -1;
+
+void OnTerminationSignal(int) {
+    const int saved = errno;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t n = ::write(g_signalPipe, &byte, 1);
+    errno = saved;
 }
+
+}  // namespace
 
 Application::Application() { g_app = this; }
 Application::~Application() {
@@ -66,6 +84,36 @@ struct Runtime::Impl {
     }
     QApplication app;
     QTranslator qtTranslator;
+    std::unique_ptr<QSocketNotifier> signalNotifier;
+
+    // A logout, a kill or Ctrl+C in a terminal quits as the menu does: the memory colours
+    // are saved and the exit code is 0. The handler only writes to a pipe; the event loop
+    // reads it and quits from there.
+    void QuitOnTerminationSignals() {
+        int fds[2];
+        if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) {
+            Report("termination signals end the program without saving: no pipe");
+            return;
+        }
+        g_signalPipe = fds[1];
+        signalNotifier = std::make_unique<QSocketNotifier>(fds[0], QSocketNotifier::Read);
+        QObject::connect(signalNotifier.get(), &QSocketNotifier::activated, [fd = fds[0]] {
+            char drain[64];
+            while (::read(fd, drain, sizeof drain) > 0) {
+            }
+            if (Application* a = Application::Instance()) a->Quit(0);
+        });
+        struct sigaction sa {};
+        sa.sa_handler = OnTerminationSignal;
+        sigemptyset(&sa.sa_mask);
+        sa.sa_flags = SA_RESTART;
+        // A signal ignored from the start (nohup, a background job) stays ignored.
+        for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
+            struct sigaction was {};
+            if (::sigaction(sig, nullptr, &was) == 0 && was.sa_handler == SIG_IGN) continue;
+            ::sigaction(sig, &sa, nullptr);
+        }
+    }
 };
 
 Runtime::Runtime(int& argc, char** argv) {
@@ -76,6 +124,7 @@ Runtime::Runtime(int& argc, char** argv) {
     // which spares a Latin face and the fallback search for every Japanese glyph.
     QApplication::setFont(ToQFont({"System", 13}));
     QApplication::setQuitOnLastWindowClosed(false);
+    impl_->QuitOnTerminationSignals();
 }
 
 Runtime::~Runtime() = default;

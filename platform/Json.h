@@ -1,8 +1,9 @@
 #pragma once
-// A JSON object of string members, written compactly.
-#include <map>
+// A JSON object of string members, written compactly in the order the members were added.
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -18,6 +19,7 @@ public:
 
 class JSONObject {
 public:
+    // A new key goes after the others; an existing one keeps its place.
     void SetString(const std::string& key, const std::string& value);
     bool HasKey(const std::string& key) const;
     // The member as text; KeyNotFoundException when absent, JSONException when not a string.
@@ -28,8 +30,14 @@ public:
     static JSONObject Parse(const std::string& text);
 
 private:
-    std::map<std::string, std::string> strings_;
-    std::map<std::string, bool> others_;  // members that are not strings
+    struct Member {
+        std::string key;
+        std::string value;
+        bool isString = true;
+    };
+    template <class Self>
+    static auto* Find(Self& self, const std::string& key);
+    std::vector<Member> members_;
 };
 
 }  // namespace platform

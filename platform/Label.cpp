@@ -18,6 +18,11 @@ struct LabelLayout {
     int pitch = 0;
     int ascent = 0;
     int lineOffset = 0;  // from the top of a line's pitch to the top of its text
+    // A static text underlines only its first run of one script (the katakana before a
+    // kanji): the label draws the underline itself, under the whole line.
+    bool underline = false;
+    int underlineTop = 0;  // below the top of the text
+    int underlineWidth = 1;
 };
 
 Label::Label() = default;
@@ -87,6 +92,12 @@ void Label::Relayout() const {
     layout_ = std::make_unique<LabelLayout>();
     layout_->font = ToQFont(font_);
     QFontMetrics fm(layout_->font);
+    layout_->underline = layout_->font.underline();
+    if (layout_->underline) {
+        layout_->underlineTop = fm.ascent() + fm.underlinePos();
+        layout_->underlineWidth = std::max(1, fm.lineWidth());
+        layout_->font.setUnderline(false);
+    }
     layout_->pitch = pitch_ > 0 ? pitch_ : fm.lineSpacing();
     layout_->ascent = fm.ascent();
     // At a fixed pitch a line's capitals stand a little below the middle of its band, as
@@ -147,6 +158,9 @@ void Label::Paint(QPainter& p) {
             x = align_ == Align::Center ? r.left + (r.width - w) / 2 : r.left + r.width - w;
         }
         p.drawStaticText(x, y, line);
+        if (layout_->underline)
+            p.fillRect(x, y + layout_->underlineTop, int(std::ceil(line.size().width())),
+                       layout_->underlineWidth, ToQColor(textColor_));
         y += layout_->pitch;
     }
 }

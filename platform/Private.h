@@ -34,8 +34,9 @@ struct NativeView : NativeObject {
 
 namespace detail {
 void InvalidateRect(Window* window, const Rect& r);
-// The modifiers of the press being dispatched, if any.
-std::optional<Qt::KeyboardModifiers>& PressModifiers();
+// The modifiers of the press being dispatched, for that press's own handler code only:
+// nothing inside an event loop that the handler runs (a modal dialog, a drag) sees them.
+std::optional<Qt::KeyboardModifiers> PressModifiers();
 // True where the display blends translucent windows with what lies below.
 bool Compositing();
 }  // namespace detail

@@ -55,6 +55,10 @@ void Slider::Attach(Window& window, const std::string& name, QWidget* surface) {
         impl_->value = v;
         if (ValueChanged) Dispatch("ValueChanged", ValueChanged);
     });
+    // The widget names every user action before it sets the value that action gives.
+    QObject::connect(s, &QAbstractSlider::actionTriggered, [this](int) {
+        if (UserChange) Dispatch("UserChange", UserChange);
+    });
     s->onPress = [this](int x, int y) {
         if (MouseDown) Dispatch("MouseDown", [&] { MouseDown(x, y); });
     };

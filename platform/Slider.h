@@ -28,6 +28,8 @@ public:
     int TabIndex() const { return tabIndex_; }
 
     std::function<void()> ValueChanged;
+    // A change the user makes (mouse, wheel or keys), raised before its ValueChanged.
+    std::function<void()> UserChange;
 
     bool HandlesPress() const override { return true; }
     QWidget* Widget() override;

@@ -4,7 +4,6 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
@@ -13,6 +12,14 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QStandardPaths>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include "platform/Errors.h"
 #include "platform/Private.h"
@@ -41,7 +48,7 @@ PicturePtr GetPicture() {
 namespace Keyboard {
 
 static Qt::KeyboardModifiers Now() {
-    if (auto& m = detail::PressModifiers()) return *m;
+    if (const auto m = detail::PressModifiers()) return *m;
     return QGuiApplication::queryKeyboardModifiers();
 }
 
@@ -110,31 +117,96 @@ bool Launch(const fs::path& item, bool) {
     return true;
 }
 
+namespace {
+
+void SetError(std::string* error, const std::string& text) {
+    if (error) *error = text;
+}
+
+// What may be written: nothing there yet, a regular file, or a link to either.
+bool Writable(const fs::path& file, std::string* error) {
+    std::error_code ec;
+    const fs::file_status at = fs::symlink_status(file, ec);
+    if (at.type() == fs::file_type::not_found) return true;
+    const fs::file_status target = fs::is_symlink(at) ? fs::status(file, ec) : at;
+    if (target.type() == fs::file_type::not_found || fs::is_regular_file(target)) return true;
+    SetError(error, file.string() + " is not a regular file");
+    return false;
+}
+
+}  // namespace
+
 bool WriteAtomically(const fs::path& file, const std::string& content, std::string* error) {
+    if (!Writable(file, error)) return false;
     QSaveFile out(QString::fromStdString(file.string()));
     if (!out.open(QIODevice::WriteOnly)) {
-        if (error) *error = out.errorString().toStdString();
+        SetError(error, out.errorString().toStdString());
         return false;
     }
     if (out.write(content.data(), qint64(content.size())) != qint64(content.size())) {
-        if (error) *error = out.errorString().toStdString();
+        SetError(error, out.errorString().toStdString());
         out.cancelWriting();
         return false;
     }
     if (!out.commit()) {
-        if (error) *error = out.errorString().toStdString();
+        SetError(error, out.errorString().toStdString());
         return false;
     }
     return true;
 }
 
-std::optional<std::string> ReadText(const fs::path& file, std::string* error) {
-    QFile in(QString::fromStdString(file.string()));
-    if (!in.open(QIODevice::ReadOnly)) {
-        if (error) *error = in.errorString().toStdString();
+std::optional<std::string> ReadText(const fs::path& file, std::string* error, size_t maxBytes) {
+    struct stat st {};
+    // Looked at before it is opened, so that nothing but a regular file is ever opened.
+    if (::stat(file.c_str(), &st) != 0) {
+        SetError(error, std::strerror(errno));
         return std::nullopt;
     }
-    return in.readAll().toStdString();
+    if (!S_ISREG(st.st_mode)) {
+        SetError(error, "not a regular file");
+        return std::nullopt;
+    }
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        SetError(error, std::strerror(errno));
+        return std::nullopt;
+    }
+    std::string text;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (!ok) SetError(error, "not a regular file");
+    char buffer[16384];
+    while (ok) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            SetError(error, std::strerror(errno));
+            ok = false;
+        } else if (text.size() + size_t(n) > maxBytes) {
+            SetError(error, "longer than " + std::to_string(maxBytes) + " bytes");
+            ok = false;
+        } else {
+            text.append(buffer, size_t(n));
+        }
+    }
+    ::close(fd);
+    if (!ok) return std::nullopt;
+    return text;
+}
+
+std::optional<fs::path> MoveAside(const fs::path& file, std::string* error) {
+    for (int n = 1; n <= 9; ++n) {
+        fs::path aside = file;
+        aside += n == 1 ? ".bad" : ".bad." + std::to_string(n);
+        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
+            return aside;
+        if (errno != EEXIST) {
+            SetError(error, std::strerror(errno));
+            return std::nullopt;
+        }
+    }
+    SetError(error, "every name from .bad to .bad.9 is taken");
+    return std::nullopt;
 }
 
 }  // namespace Files

@@ -17,8 +17,9 @@ std::string Text();
 PicturePtr GetPicture();
 }  // namespace Clipboard
 
-// Modifier keys: during a press, the state the press came with; otherwise the state now
-// (also while the pointer is outside the program's windows).
+// Modifier keys: in a press's own handler code, the state the press came with; otherwise,
+// also in an event loop that such a handler runs, the state now (also while the pointer
+// is outside the program's windows).
 namespace Keyboard {
 bool ShiftKey();
 bool CommandKey();  // Ctrl here
@@ -45,9 +46,18 @@ std::filesystem::path FolderForEmptyPath();
 // Returns false, with the reason on stderr, when nothing could be started.
 bool Launch(const std::filesystem::path& item, bool activate = true);
 // Replaces the file in one step: written to a temporary file that is renamed over it.
+// Writes only where the path, or the target of a link there, is a regular file or does
+// not exist: a FIFO, a device or a folder is left as it is and the write fails.
 bool WriteAtomically(const std::filesystem::path& file, const std::string& content,
                      std::string* error = nullptr);
-std::optional<std::string> ReadText(const std::filesystem::path& file, std::string* error = nullptr);
+// The whole text of a regular file (or of a link's regular target) of at most maxBytes.
+// Never waits: a FIFO, a device or a folder is refused unread, and so is a longer file.
+std::optional<std::string> ReadText(const std::filesystem::path& file, std::string* error = nullptr,
+                                    size_t maxBytes = size_t(1) << 20);
+// Renames the file (a link itself, not its target) to the first free name of file.bad,
+// file.bad.2 ... file.bad.9, never over an existing one; the new path, or nothing.
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file,
+                                               std::string* error = nullptr);
 }  // namespace Files
 
 }  // namespace platform

@@ -48,6 +48,8 @@ struct TextFieldImpl {
     FontSpec font;
     Align align = Align::Default;
     bool readOnly = false, border = true, focusRing = true, allowTabs = false, inputMethod = true;
+    int settingText = 0;  // SetText calls under way
+    bool typed = false;   // of the change TextChange is running for
     LineEdit* edit = nullptr;
 };
 
@@ -89,6 +91,12 @@ static void ApplyBehaviour(TextFieldImpl& f) {
     f.edit->setFocusPolicy(f.readOnly ? Qt::ClickFocus : Qt::StrongFocus);
 }
 
+// A read-only field shows its text from the start, however long it is; a field the user
+// types in keeps its caret where typing left it.
+static void ShowFromStart(TextFieldImpl& f) {
+    if (f.edit && f.readOnly) f.edit->setCursorPosition(0);
+}
+
 static void Style(TextFieldImpl& f) {
     ApplyColours(f);
     ApplyFont(f);
@@ -104,12 +112,17 @@ void TextField::Attach(Window& window, const std::string& name, QWidget* surface
     e->keepsTabs = impl_->allowTabs;
     QObject::connect(e, &QLineEdit::textChanged, [this](const QString& t) {
         impl_->text = t.toStdString();
-        if (TextChange) Dispatch("TextChange", TextChange);
+        if (!TextChange) return;
+        const bool outer = impl_->typed;
+        impl_->typed = impl_->settingText == 0;
+        Dispatch("TextChange", TextChange);
+        impl_->typed = outer;
     });
     e->onFocus = [this] {
         if (GotFocus) Dispatch("GotFocus", GotFocus);
     };
     Style(*impl_);
+    ShowFromStart(*impl_);
     Place(e, *this);
     Show(e, *this);
 }
@@ -124,9 +137,14 @@ void TextField::SetText(const std::string& t) {
     if (impl_->text == t) return;
     // A TextChange handler may write the field again while this runs; what the field
     // shows at the end is its text.
+    ++impl_->settingText;
     impl_->edit->setText(QString::fromStdString(t));
+    --impl_->settingText;
     impl_->text = impl_->edit->text().toStdString();
+    ShowFromStart(*impl_);
 }
+
+bool TextField::Typed() const { return impl_->typed; }
 
 void TextField::SetTextColor(Color c) {
     impl_->textColor = c;
@@ -147,6 +165,7 @@ void TextField::SetAlignment(Align a) {
 void TextField::SetReadOnly(bool r) {
     impl_->readOnly = r;
     ApplyBehaviour(*impl_);
+    ShowFromStart(*impl_);
 }
 bool TextField::ReadOnly() const { return impl_->readOnly; }
 void TextField::SetHasBorder(bool b) {

@@ -37,6 +37,10 @@ public:
     // Layer use: typing goes through the system input method or not.
     void SetInputMethodEnabled(bool on);
 
+    // While TextChange runs: true when the user changed the text (typing, pasting), false
+    // when code set it.
+    bool Typed() const;
+
     std::function<void()> TextChange;
     std::function<void()> GotFocus;
 

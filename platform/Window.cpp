@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDrag>
 #include <QGuiApplication>
 #include <QLayout>
@@ -11,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QThread>
 #include <QWindow>
 
 #include "platform/Application.h"
@@ -21,19 +23,21 @@
 
 namespace platform {
 
-namespace detail {
-std::optional<Qt::KeyboardModifiers>& PressModifiers() {
-    static std::optional<Qt::KeyboardModifiers> mods;
-    return mods;
-}
-}  // namespace detail
-
 namespace {
 
-// Holds the modifiers of a press for the handlers that ask for them while it runs.
+struct PressState {
+    Qt::KeyboardModifiers modifiers;
+    int loopLevel;  // of the event loop that delivered the press
+};
+std::optional<PressState> g_press;
+
+int LoopLevel() { return QThread::currentThread()->loopLevel(); }
+
+// Holds the modifiers of a press for its handlers while they run.
 struct PressScope {
-    explicit PressScope(Qt::KeyboardModifiers m) { detail::PressModifiers() = m; }
-    ~PressScope() { detail::PressModifiers().reset(); }
+    explicit PressScope(Qt::KeyboardModifiers m) : outer(g_press) { g_press = PressState{m, LoopLevel()}; }
+    ~PressScope() { g_press = outer; }
+    std::optional<PressState> outer;
 };
 
 bool Contains(const Rect& r, int x, int y) {
@@ -41,6 +45,11 @@ bool Contains(const Rect& r, int x, int y) {
 }
 
 }  // namespace
+
+std::optional<Qt::KeyboardModifiers> detail::PressModifiers() {
+    if (g_press && g_press->loopLevel == LoopLevel()) return g_press->modifiers;
+    return std::nullopt;
+}
 
 class SurfaceWidget : public QWidget {
 public:
@@ -56,6 +65,7 @@ public:
     Control* captured = nullptr;   // the control that took the press
     bool windowDrag = false;       // the window's own background press
     Control* hover = nullptr;
+    bool pressing = false;         // a MouseDown handler is running
 
     void Press(int x, int y, Qt::KeyboardModifiers mods);
     void Drag(int x, int y);
@@ -86,6 +96,12 @@ protected:
     void mousePressEvent(QMouseEvent* e) override {
         if (e->button() != Qt::LeftButton) return;
         Press(int(e->position().x()), int(e->position().y()), e->modifiers());
+        // A handler that ran a dialog or a drag saw the release go there: the control that
+        // took the press gets it now.
+        if (captured && !(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+            const QPoint at = mapFromGlobal(QCursor::pos());
+            Release(at.x(), at.y());
+        }
     }
     void mouseMoveEvent(QMouseEvent* e) override {
         const int x = int(e->position().x()), y = int(e->position().y());
@@ -174,7 +190,9 @@ void SurfaceWidget::Press(int x, int y, Qt::KeyboardModifiers mods) {
             return;
         }
         bool take = false;
+        pressing = true;
         Dispatch("MouseDown", [&] { take = c->MouseDown(x - c->Left(), y - c->Top()); });
+        pressing = false;
         if (take) captured = c;
         return;
     }
@@ -200,6 +218,9 @@ void SurfaceWidget::Release(int x, int y) {
 }
 
 void SurfaceWidget::Hover(int x, int y) {
+    // The window loses the pointer to a dialog that a press opens: the pressed control
+    // keeps its pressed look until the release.
+    if (pressing) return;
     Control* now = nullptr;
     const auto& cs = window_.Controls();
     for (auto it = cs.rbegin(); it != cs.rend() && x >= 0; ++it) {

@@ -20,6 +20,10 @@ public:
 
     // Where the memory colours are kept; empty when there is no application-data folder.
     static std::filesystem::path MemoryColorsFile();
+
+private:
+    // A file that was there but did not load is moved aside before the first save.
+    bool keepAside_ = false;
 };
 
 namespace startup {

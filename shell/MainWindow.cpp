@@ -87,7 +87,12 @@ void MainWindow::Event_Open() {
 }
 
 bool MainWindow::Event_MouseDown(int x, int y) {
-    if (spoitFlag) Snapgrab();
+    if (spoitFlag) {
+        Snapgrab();
+        // The fresh capture is read as after switching on, instead of taking the
+        // clipboard for nothing.
+        ColorTimer1.SetRunMode(platform::Timer::Single);
+    }
     XX = x;
     YY = y;
     return true;

@@ -1,4 +1,5 @@
-// The memory colours file: twenty swatch colours as one compact JSON object.
+// The memory colours file: twenty swatch colours as one compact JSON object. A file that
+// does not load is never overwritten: the first save moves it aside.
 #include <system_error>
 
 #include "platform/Errors.h"
@@ -11,6 +12,8 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr int kMemoryColors = 20;
+// Twenty colours take under 500 bytes.
+constexpr size_t kMaxFileBytes = size_t(1) << 20;
 std::string Key(int i) { return "MColor" + std::to_string(i); }
 }  // namespace
 
@@ -38,6 +41,16 @@ void App::SavePreferences() {
         json.SetString(Key(i), platform::ColorToText(w.MRA(i).FillColor()));
     }
     std::string error;
+    if (keepAside_ && fs::symlink_status(file, ec).type() != fs::file_type::not_found) {
+        const auto aside = platform::Files::MoveAside(file, &error);
+        if (!aside) {
+            platform::Report("cannot move " + file.string() + " aside (" + error +
+                             "): memory colours not saved");
+            return;
+        }
+        platform::Report(file.string() + " did not load at start: kept as " + aside->string());
+    }
+    keepAside_ = false;
     if (!platform::Files::WriteAtomically(file, json.ToString(), &error))
         platform::Report("cannot write " + file.string() + ": " + error);
 }
@@ -45,11 +58,22 @@ void App::SavePreferences() {
 bool App::LoadPreferences() {
     const fs::path file = MemoryColorsFile();
     std::error_code ec;
-    if (file.empty() || !fs::exists(file, ec)) return true;
+    if (file.empty()) return true;
+    const bool there = fs::exists(file, ec);
+    if (ec) {
+        platform::Report("cannot look at " + file.string() + ": " + ec.message());
+        keepAside_ = true;
+        return false;
+    }
+    if (!there) return true;
+    // A FIFO or a device is no file of ours: it is neither read nor moved, and the save
+    // leaves it alone.
+    const bool regular = fs::is_regular_file(file, ec);
     std::string error;
-    const auto text = platform::Files::ReadText(file, &error);
+    const auto text = platform::Files::ReadText(file, &error, kMaxFileBytes);
     if (!text) {
         platform::Report("cannot read " + file.string() + ": " + error);
+        keepAside_ = regular;
         return false;
     }
     platform::JSONObject json;
@@ -57,6 +81,7 @@ bool App::LoadPreferences() {
         json = platform::JSONObject::Parse(*text);
     } catch (const platform::JSONException& e) {
         platform::Report(file.string() + " is not valid: " + e.what());
+        keepAside_ = true;
         return false;
     }
     // Each swatch stands alone: a bad member leaves that swatch as it is.
@@ -76,5 +101,6 @@ bool App::LoadPreferences() {
         }
         MainWindow::Shared().MRA(i).SetFillColor(c);
     }
+    keepAside_ = !all;
     return all;
 }

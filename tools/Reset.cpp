@@ -1,5 +1,5 @@
 // The reset button: the preview, the mixer and the editor back to white, with the
-// ColorName page's white swatch shown pressed.
+// ColorName page's white swatch shown pressed. The "Speak" hint beside it stays.
 #include "shell/MainWindow.h"
 #include "shell/Resources.h"
 
@@ -23,7 +23,6 @@ bool MainWindow::ResetCV_MouseDown(platform::Canvas& c, int, int) {
     MixRA.SetFillColor(kWhite);
     for (int i = 0; i < 2; ++i)
         if (auto* swatch = RGBRA.Find(i)) swatch->SetFillColor(kWhite);
-    if (auto* hint = CST.Find(26)) hint->SetText("");
     SLChenged = 0;
     for (int i = 0; i < 3; ++i)
         if (auto* slider = RGBS.Find(i)) slider->SetValue(255);

@@ -6,9 +6,10 @@
 
 namespace {
 
-void MakeNameList(platform::PopupMenu& list, const colorname::PopupMenuDesign& d) {
+void MakeNameList(platform::PopupMenu& list, const colorname::PopupMenuDesign& d,
+                  const std::string& rows) {
     list.SetBounds(d.rect);
-    list.SetRows(d.text);
+    list.SetRows(rows);
     list.SetEnabled(d.enabled);
     list.SetVisible(d.visible);
     list.SetListIndex(d.selectedRow);
@@ -35,17 +36,21 @@ bool MainWindow::MakeColorNameControl(std::string_view set, int index) {
         if (!d) return false;
         auto& m = Place(set == "CST" ? CST : set == "ST" ? ST : STTitle, index);
         OnPage(m, kPage);
-        m.ApplyDesign(*d);
+        // A column prints its group's entries: its text is made from them here.
+        platform::LabelDesign design = *d;
+        const std::string column = set == "CST" ? ColumnText(index) : std::string();
+        if (set == "CST") design.text = column.c_str();
+        m.ApplyDesign(design);
         return true;
     }
     if (set == "PM0") {
         OnPage(Place("PM0", PM0), kPage);
-        MakeNameList(PM0, kPM0Design);
+        MakeNameList(PM0, kPM0Design, PM0Text());
         return true;
     }
     if (set == "SpeakPM0") {
         OnPage(Place("SpeakPM0", SpeakPM0), kPage);
-        MakeNameList(SpeakPM0, kSpeakPM0Design);
+        MakeNameList(SpeakPM0, kSpeakPM0Design, SpeakPM0Text());
         return true;
     }
     return false;

@@ -2,6 +2,7 @@
 // The "ColorName" page as design data: its 151 entries, the swatches, label columns, headings
 // and title and the two hidden name lists.
 #include <array>
+#include <string>
 
 #include "platform/Color.h"
 #include "platform/Design.h"
@@ -68,30 +69,34 @@ inline constexpr int kColumnFontSize = 10;
 inline constexpr int kColumnLinePitch = 14;
 inline constexpr platform::Color kLabelTextColor{0x191919};
 
-// kCST[i] is CST(i), a code or name column: one line per entry of its group, joined with "\r".
+// kCST[i] is the design of CST(i), a code or name column, without its text.
 extern const std::array<platform::LabelDesign, kColumnCount> kCST;
+// The text of CST(column): the codes or the printed names of its group's entries, one line
+// per entry, joined with "\r"; empty for a member that is no column of this page.
+std::string ColumnText(int column);
 // kST[i] is ST(i), a group heading.
 extern const std::array<platform::LabelDesign, kGroupCount> kST;
 // STTitle(0), the page title; it says 147 although the page holds 151 entries.
 extern const platform::LabelDesign kSTTitle;
 
-// A hidden pop-up menu that serves as a string table.
+// A hidden pop-up menu that serves as a string table; its rows come from the entries.
 struct PopupMenuDesign {
     const char* name;
     platform::Rect rect;
     platform::FontSpec font;
-    const char* text;  // rows separated by "\r"
     bool visible;
     bool enabled;
     int selectedRow;   // at start
 };
 
-// PM0's design text ends with "\r", so it has an empty row 151 that no swatch reaches.
-inline constexpr int kPM0RowCount = kEntryCount + 1;
 extern const PopupMenuDesign kPM0Design;
 extern const PopupMenuDesign kSpeakPM0Design;
-extern const std::array<const char*, kPM0RowCount> kPM0Rows;
-extern const std::array<const char*, kEntryCount> kSpeakPM0Rows;
+// PM0's design text: the picked names, each followed by "\r", the last one too, so that
+// it has an empty row 151 that no swatch reaches.
+inline constexpr int kPM0RowCount = kEntryCount + 1;
+std::string PM0Text();
+// SpeakPM0's design text: the spoken names joined with "\r".
+std::string SpeakPM0Text();
 
 // Control-set classes of this page and the member a no-argument Constructor copies.
 struct SetClass {

@@ -217,8 +217,8 @@ TEST(ColorNameLabels, ColumnsPrintOneLinePerEntryOfTheirGroup) {
     std::set<int> served;
     for (const Group& g : kGroups) {
         SCOPED_TRACE(g.heading);
-        const auto codes = SplitAtCR(kCST[g.codeColumn].text);
-        const auto names = SplitAtCR(kCST[g.nameColumn].text);
+        const auto codes = SplitAtCR(ColumnText(g.codeColumn));
+        const auto names = SplitAtCR(ColumnText(g.nameColumn));
         ASSERT_EQ(codes.size(), size_t(g.count));
         ASSERT_EQ(names.size(), size_t(g.count));
         for (int k = 0; k < g.count; ++k) {
@@ -231,6 +231,13 @@ TEST(ColorNameLabels, ColumnsPrintOneLinePerEntryOfTheirGroup) {
         served.insert(g.nameColumn);
     }
     EXPECT_EQ(served.size(), size_t(kColumnCount)) << "every CST(0..17) serves one group";
+    EXPECT_EQ(ColumnText(kColumnCount), "") << "no column of this page";
+}
+
+// The page's texts are transcribed once, in the entries: the designs of its columns and
+// name lists hold none of their own.
+TEST(ColorNameLabels, ColumnDesignsCarryNoTextOfTheirOwn) {
+    for (const platform::LabelDesign& c : kCST) EXPECT_STREQ(c.text, "") << "CST(" << c.index << ")";
 }
 
 TEST(ColorNameLabels, ColumnStyle) {
@@ -325,22 +332,15 @@ TEST(ColorNameLabels, Title) {
 }
 
 TEST(ColorNameNameLists, RowsFollowTheEntries) {
-    ASSERT_EQ(kPM0Rows.size(), 152u);
-    ASSERT_EQ(kSpeakPM0Rows.size(), 151u);
-    for (int i = 0; i < kEntryCount; ++i) {
-        EXPECT_STREQ(kPM0Rows[i], kEntries[i].pickedName) << i;
-        EXPECT_STREQ(kSpeakPM0Rows[i], kEntries[i].spokenName) << i;
-    }
-    EXPECT_STREQ(kPM0Rows[151], "");
-}
-
-TEST(ColorNameNameLists, DesignTextsSplitIntoTheRows) {
-    const auto pm0 = SplitAtCR(kPM0Design.text);
-    ASSERT_EQ(pm0.size(), 152u) << "the trailing CR gives an empty last row";
-    for (size_t i = 0; i < pm0.size(); ++i) EXPECT_EQ(pm0[i], kPM0Rows[i]) << i;
-    const auto speak = SplitAtCR(kSpeakPM0Design.text);
+    const auto pm0 = SplitAtCR(PM0Text());
+    const auto speak = SplitAtCR(SpeakPM0Text());
+    ASSERT_EQ(pm0.size(), size_t(kPM0RowCount)) << "the trailing CR gives an empty last row";
     ASSERT_EQ(speak.size(), 151u);
-    for (size_t i = 0; i < speak.size(); ++i) EXPECT_EQ(speak[i], kSpeakPM0Rows[i]) << i;
+    for (int i = 0; i < kEntryCount; ++i) {
+        EXPECT_EQ(pm0[i], kEntries[i].pickedName) << i;
+        EXPECT_EQ(speak[i], kEntries[i].spokenName) << i;
+    }
+    EXPECT_EQ(pm0[151], "");
 }
 
 TEST(ColorNameNameLists, MenusAreHiddenWithRowZeroSelected) {
@@ -354,7 +354,7 @@ TEST(ColorNameNameLists, MenusAreHiddenWithRowZeroSelected) {
     }
     EXPECT_STREQ(kPM0Design.name, "PM0");
     EXPECT_STREQ(kSpeakPM0Design.name, "SpeakPM0");
-    EXPECT_EQ(SplitAtCR(kPM0Design.text)[kPM0Design.selectedRow], "白");
+    EXPECT_EQ(SplitAtCR(PM0Text())[kPM0Design.selectedRow], "白");
 }
 
 TEST(ColorNamePage, EveryControlLiesInTheTabPanel) {

@@ -51,7 +51,7 @@ TEST(ColorNamePageBuild, LabelsCarryTheirDesignAndTakeNoPress) {
     ForEachLabel(w, [](const platform::Label& l, const platform::LabelDesign& d, const std::string& name) {
         SCOPED_TRACE(name);
         EXPECT_EQ(l.Page(), 1);
-        EXPECT_EQ(l.Text(), d.text);
+        EXPECT_EQ(l.Text(), name.starts_with("CST") ? cn::ColumnText(d.index) : d.text);
         EXPECT_EQ(l.TextColor(), Color(0x191919));
         EXPECT_STREQ(l.Font().name, d.font.name);
         EXPECT_EQ(l.Font().size, d.font.size);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -199,6 +202,56 @@ TEST(HSVConversion, EveryColorStaysInRangeAndComesBackClose) {
     });
     EXPECT_EQ(outOfRange, 0);
     EXPECT_LE(worst, 4);
+}
+
+// The hexcone model in floating point, as written: each slider value is 255 times its
+// fraction rounded to the nearest whole number; an exact half may go either way.
+struct FloatHSV {
+    double h, s, v;  // 255 times each fraction, unrounded
+};
+
+FloatHSV HexconeOf(int red, int green, int blue) {
+    const double r = red / 255.0, g = green / 255.0, b = blue / 255.0;
+    const double mx = std::max({r, g, b}), mn = std::min({r, g, b});
+    double hue = 0;
+    if (mx != mn) {
+        const double d = mx - mn;
+        if (mx == r) {
+            hue = ((g - b) / d) / 6;
+            if (hue < 0) hue += 1;
+        } else if (mx == g) {
+            hue = ((b - r) / d + 2) / 6;
+        } else {
+            hue = ((r - g) / d + 4) / 6;
+        }
+    }
+    return {255 * hue, mx == 0 ? 0 : 255 * (mx - mn) / mx, 255 * mx};
+}
+
+// The whole number a fraction rounds to, or either neighbour of an exact half.
+bool RoundsTo(double scaled, int64_t got, int& halves) {
+    const double below = std::floor(scaled);
+    if (std::abs(scaled - below - 0.5) < 1e-9) {
+        ++halves;
+        return got == int64_t(below) || got == int64_t(below) + 1;
+    }
+    return got == std::llround(scaled);
+}
+
+TEST(HSVConversion, EveryColorGivesTheRoundedFloatingPointHexcone) {
+    int wrong = 0, halves = 0;
+    std::string first;
+    ForEveryColor([&](int r, int g, int b) {
+        const Triple got = editor::RGBToHSV(Color::RGB(r, g, b));
+        const FloatHSV want = HexconeOf(r, g, b);
+        if (RoundsTo(want.h, got.a, halves) && RoundsTo(want.s, got.b, halves) && RoundsTo(want.v, got.c, halves))
+            return;
+        if (wrong++ == 0)
+            first = testing::PrintToString(std::array{r, g, b}) + " gave " +
+                    testing::PrintToString(std::array{got.a, got.b, got.c});
+    });
+    EXPECT_EQ(wrong, 0) << "first: " << first;
+    EXPECT_GT(halves, 0) << "pure yellow's hue, 42.5, is such a half";
 }
 
 TEST(MadeColors, AreOpaque) {

@@ -96,20 +96,35 @@ TEST_F(CodeFields, TypingPutsTheCaretAtTheEndWhereverItWas) {
     }
 }
 
-TEST_F(CodeFields, AfterAnotherModelWasPressedTypingMovesOnlyTheRGBSlider) {
-    Push(kStart);
-    Drag(ColorModel::HSV, 1, 50);
-    const Color colour = w().selectColor;
-    const Triple cmy = Values(ColorModel::CMY), hsv = Values(ColorModel::HSV), lab = Values(ColorModel::Lab);
-    w().RGBEF(1).SetText("300");
-    EXPECT_EQ(w().RGBS(1).Value(), 255);
-    EXPECT_EQ(w().RGBEF(1).Text(), "255");
-    EXPECT_EQ(w().RGBEF(4).Text(), "FF");
-    EXPECT_EQ(w().selectColor, colour);
-    EXPECT_EQ(Values(ColorModel::CMY), cmy);
-    EXPECT_EQ(Values(ColorModel::HSV), hsv);
-    EXPECT_EQ(Values(ColorModel::Lab), lab);
-    EXPECT_EQ(w().SLChenged, 2) << "typing names no source";
+// Typing in a code field after another model's slider was pressed makes RGB the source:
+// the typed value moves the colour, the picture and every model, and the apply swatch
+// applies that colour.
+TEST_F(CodeFields, TypingAfterAnotherModelWasPressedMakesRGBTheSource) {
+    testing_support::Pump();
+    for (ColorModel pressed : {ColorModel::CMY, ColorModel::HSV, ColorModel::Lab}) {
+        SCOPED_TRACE(int(pressed));
+        Push(kStart);
+        Drag(pressed, 1, pressed == ColorModel::Lab ? 20 : 50);
+        platform::TextField& green = w().RGBEF(1);
+        green.SetSelStart(green.TextLength());
+        QTest::keyClick(green.Widget(), Qt::Key_Backspace);
+        QTest::keyClick(green.Widget(), Qt::Key_Backspace);
+        QTest::keyClick(green.Widget(), Qt::Key_Backspace);
+        QTest::keyClicks(green.Widget(), "200");
+        ASSERT_EQ(w().RGBS(1).Value(), 200);
+        EXPECT_EQ(w().SLChenged, 0);
+        const Color typed = Color::RGB(int(w().RGBS(0).Value()), 200, int(w().RGBS(2).Value()));
+        EXPECT_EQ(w().selectColor, typed);
+        EXPECT_EQ(w().RGBRA(1).FillColor(), typed) << "the picture is redrawn for it";
+        const editor::EditorValues all = editor::EditorValuesOf(typed);
+        EXPECT_EQ(Values(ColorModel::CMY), all.CMYS);
+        EXPECT_EQ(Values(ColorModel::HSV), all.HSVS);
+        EXPECT_EQ(Values(ColorModel::Lab), all.LABS);
+        ExpectFieldsShowSliders();
+        w().RGBRA_MouseDown(w().RGBRA(1), 1, 1);
+        EXPECT_EQ(w().selectColor, typed) << "the apply swatch applies the typed colour";
+        EXPECT_EQ(w().PaletRA.FillColor(), typed);
+    }
 }
 
 TEST_F(CodeFields, WithRGBTheSourceATypedValueMovesEverything) {

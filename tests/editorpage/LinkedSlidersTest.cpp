@@ -1,4 +1,8 @@
+#include <QApplication>
+#include <QWheelEvent>
 #include <QtTest/QTest>
+
+#include <functional>
 
 #include "tests/editorpage/EditorPageTest.h"
 
@@ -241,6 +245,49 @@ TEST_F(LinkedSliders, APressOnTheWidgetNamesItsModelBeforeTheValueMoves) {
     ASSERT_LT(cyan.Value(), 245) << "the press moved the slider";
     EXPECT_EQ(sourceAtChange, 1);
     EXPECT_EQ(w().selectColor, Color::RGB(255 - cyan.Value(), 20, 30));
+}
+
+// A wheel turn or a key over a slider changes it without a press: that too makes its model
+// the source, so the editor shows one colour in all four models.
+TEST_F(LinkedSliders, AWheelOrKeyChangeMakesItsModelTheSourceAsAPressDoes) {
+    const auto Wheel = [](QWidget* widget) {
+        const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+        QWheelEvent e(at, widget->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(widget, &e);
+    };
+    const auto Key = [](Qt::Key key) { return [key](QWidget* widget) { QTest::keyClick(widget, key); }; };
+    const struct {
+        const char* what;
+        ColorModel model, sourceBefore;
+        int member;
+        std::function<void(QWidget*)> change;
+    } cases[] = {
+        {"wheel over cyan", ColorModel::CMY, ColorModel::RGB, 0, Wheel},
+        {"wheel over hue", ColorModel::HSV, ColorModel::RGB, 0, Wheel},
+        {"Right over L", ColorModel::Lab, ColorModel::RGB, 2, Key(Qt::Key_Right)},
+        {"Page Up over value", ColorModel::HSV, ColorModel::CMY, 2, Key(Qt::Key_PageUp)},
+        {"End over red", ColorModel::RGB, ColorModel::Lab, 0, Key(Qt::Key_End)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::FreshWindow();
+        w().TP.SetValue(4);
+        Push(kStart);
+        w().SLChenged = int64_t(c.sourceBefore);  // as a press on another model left it
+        testing_support::Pump();
+        platform::Slider& s = Sliders(c.model)(c.member);
+        const int64_t before = s.Value();
+        c.change(s.Widget());
+        ASSERT_NE(s.Value(), before) << "the change moved the slider";
+        EXPECT_EQ(w().SLChenged, int64_t(c.model));
+        const Color made = ColourOf(c.model, Values(c.model));
+        EXPECT_EQ(w().selectColor, made);
+        const editor::EditorValues all = editor::EditorValuesOf(made);
+        EXPECT_EQ(Values(ColorModel::RGB), all.RGBS) << "one colour in every model";
+        if (c.model != ColorModel::CMY) EXPECT_EQ(Values(ColorModel::CMY), all.CMYS);
+        ExpectFieldsShowSliders();
+    }
 }
 
 }  // namespace

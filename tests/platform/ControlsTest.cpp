@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
 #include <QThread>
 
 #include <stdexcept>
@@ -223,4 +225,41 @@ TEST(LabelTest, MultiLineTextsSplitAtCarriageReturnAndStandAtTheirPitch) {
     narrow.SetWrap(true);
     narrow.SetText("RGB");
     EXPECT_EQ(narrow.LineCount(), 3) << "a narrow heading stands as a column";
+}
+
+// An underlined label is underlined under every glyph, katakana and kanji alike.
+TEST(LabelTest, TheUnderlineRunsUnderTheWholeText) {
+    for (const char* text : {"ホームページ作成", "作成ホーム", "Tintwell 作成"}) {
+        SCOPED_TRACE(text);
+        Label l;
+        l.SetBounds({0, 0, 200, 30});
+        l.SetFont({"Osaka\u2212等幅", 18, false, true, true});
+        l.SetTextColor(Color(0x000000));
+        l.SetText(text);
+        QImage image(200, 30, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter p(&image);
+            l.Paint(p);
+        }
+        // The glyphs' extent, and the longest dark row: the underline.
+        int left = 200, right = -1, bestRun = 0, bestLeft = 0, bestRight = 0;
+        for (int y = 0; y < 30; ++y) {
+            int run = 0, runLeft = 0;
+            for (int x = 0; x < 200; ++x) {
+                const bool ink = qGray(image.pixel(x, y)) < 128;
+                if (ink) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    if (run++ == 0) runLeft = x;
+                    if (run > bestRun) bestRun = run, bestLeft = runLeft, bestRight = x;
+                } else {
+                    run = 0;
+                }
+            }
+        }
+        ASSERT_GT(right, left);
+        EXPECT_LE(bestLeft, left + 3) << "the underline starts with the text";
+        EXPECT_GE(bestRight, right - 3) << "the underline ends with the text";
+    }
 }

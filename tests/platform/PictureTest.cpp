@@ -73,3 +73,14 @@ TEST(JsonTest, CompactObjectOfStringsAndItsErrors) {
     }
     EXPECT_THROW(JSONObject::Parse("{\"a\":1}").StringValue("a"), JSONException);
 }
+
+TEST(JsonTest, MembersAreWrittenInTheOrderTheyWereAddedWithTheirTextsEscaped) {
+    JSONObject o;
+    o.SetString("MColor1", "a");
+    o.SetString("MColor10", "b");
+    o.SetString("MColor0", "say \"hi\" \\ 色");
+    o.SetString("MColor1", "c");  // keeps its place
+    EXPECT_EQ(o.ToString(), R"({"MColor1":"c","MColor10":"b","MColor0":"say \"hi\" \\ 色"})");
+    EXPECT_EQ(JSONObject::Parse(o.ToString()).StringValue("MColor0"), "say \"hi\" \\ 色");
+    EXPECT_EQ(JSONObject().ToString(), "{}");
+}

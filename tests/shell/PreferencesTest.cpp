@@ -1,6 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <thread>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -60,6 +69,14 @@ TEST_F(PreferencesTest, FirstSaveCreatesTheFolderAndOneCompactLineOfTwentyString
     EXPECT_NE(text.find("\"MColor7\":"), std::string::npos);
     EXPECT_EQ(text.find("MColor07"), std::string::npos);
     EXPECT_EQ(text.find("MColor20"), std::string::npos);
+    // Index order, MColor0 to MColor19, not the sorted order of the keys.
+    size_t at = 0;
+    for (int i = 0; i < 20; ++i) {
+        const size_t next = text.find("\"MColor" + std::to_string(i) + "\":");
+        ASSERT_NE(next, std::string::npos) << i;
+        EXPECT_GE(next, at) << "MColor" << i << " stands out of order in " << text;
+        at = next;
+    }
     // Nothing else is left in the folder: the file was written whole and renamed.
     int entries = 0;
     for (auto& e : fs::directory_iterator(file_.parent_path())) entries += e.is_regular_file();
@@ -128,4 +145,179 @@ TEST_F(PreferencesTest, ClosingTheWindowQuitsAndWritesTheColoursWhileTheSwatches
     ASSERT_TRUE(platform::ColorFromText(platform::JSONObject::Parse(Slurp(file_)).StringValue("MColor5"), c));
     EXPECT_EQ(c, Color(0x00FF00));
     EXPECT_EQ(MainWindow::Current(), w_) << "the window stays readable until the application has closed";
+}
+
+namespace {
+
+// What a bad file at the memory colours path is, and how it is made.
+enum class Kind { Regular, Link, Special };
+
+struct BadFile {
+    const char* what;
+    Kind kind;
+    std::function<void(const fs::path& at, const fs::path& scratch)> make;
+};
+
+// A device node of our own in the scratch folder where we may make one, so that a fault
+// can never touch the machine's own; else the machine's.
+fs::path Device(const fs::path& scratch, const char* name, unsigned minor) {
+    const fs::path own = scratch / name;
+    if (::mknod(own.c_str(), S_IFCHR | 0666, makedev(1, minor)) == 0) return own;
+    return fs::path("/dev") / name;
+}
+
+std::string Garbage() {
+    std::string s;
+    for (int i = 0; i < 512; ++i) s += char((i * 37 + 11) & 0xFF);
+    return s;
+}
+
+const BadFile kBadFiles[] = {
+    {"trailing comma", Kind::Regular,
+     [](const fs::path& at, const fs::path&) { Write(at, "{\"MColor0\":\"&h0000FF00\",}"); }},
+    {"binary garbage", Kind::Regular, [](const fs::path& at, const fs::path&) { Write(at, Garbage()); }},
+    {"unreadable", Kind::Regular,
+     [](const fs::path& at, const fs::path&) {
+         Write(at, "{\"MColor0\":\"&h0000FF00\"}");
+         fs::permissions(at, fs::perms::none);
+     }},
+    {"longer than 1 MB", Kind::Regular,
+     [](const fs::path& at, const fs::path&) { Write(at, std::string(size_t(1) << 20, ' ') + "{}"); }},
+    {"link to a file of the user's", Kind::Link,
+     [](const fs::path& at, const fs::path& scratch) {
+         Write(scratch / "notes.txt", "my own notes");
+         fs::create_symlink(scratch / "notes.txt", at);
+     }},
+    {"FIFO", Kind::Special, [](const fs::path& at, const fs::path&) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+    {"link to /dev/zero", Kind::Special,
+     [](const fs::path& at, const fs::path& scratch) { fs::create_symlink(Device(scratch, "zero", 5), at); }},
+    {"link to /dev/null", Kind::Special,
+     [](const fs::path& at, const fs::path& scratch) { fs::create_symlink(Device(scratch, "null", 3), at); }},
+};
+
+// What stands at a path, without following a link: its type, a link's target, a file's text.
+struct Snapshot {
+    fs::file_type type = fs::file_type::none;
+    fs::file_type targetType = fs::file_type::none;
+    fs::path target;
+    std::string text;
+    bool operator==(const Snapshot&) const = default;
+    friend void PrintTo(const Snapshot& s, std::ostream* os) {
+        *os << "type " << int(s.type) << ", target " << s.target << " of type " << int(s.targetType)
+            << ", text \"" << s.text.substr(0, 40) << "\"";
+    }
+};
+
+Snapshot Look(const fs::path& p) {
+    Snapshot s;
+    std::error_code ec;
+    s.type = fs::symlink_status(p, ec).type();
+    s.targetType = fs::status(p, ec).type();
+    if (s.type == fs::file_type::symlink) s.target = fs::read_symlink(p, ec);
+    if (s.targetType == fs::file_type::regular) s.text = Slurp(p);
+    return s;
+}
+
+rlim_t AddressSpaceInUse() {
+    std::ifstream statm("/proc/self/statm");
+    rlim_t pages = 0;
+    statm >> pages;
+    return pages * rlim_t(::sysconf(_SC_PAGESIZE));
+}
+
+// Runs the load as a user who may not read a file of mode 000 (root reads anything).
+bool LoadAsAUser(App& app) {
+    if (::geteuid() != 0) return app.LoadPreferences();
+    EXPECT_EQ(::seteuid(65534), 0);
+    const bool loaded = app.LoadPreferences();
+    EXPECT_EQ(::seteuid(0), 0);
+    return loaded;
+}
+
+// Opens a FIFO for writing after a while, so that a reader stuck in open() would go on.
+struct FifoWriterLater {
+    explicit FifoWriterLater(fs::path fifo)
+        : thread([fifo, this] {
+              for (int i = 0; i < 30 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+              const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+              if (fd >= 0) ::close(fd);
+          }) {}
+    ~FifoWriterLater() {
+        done = true;
+        thread.join();
+    }
+    std::atomic<bool> done{false};
+    std::thread thread;
+};
+
+}  // namespace
+
+// A file that does not load is kept beside the new one, said so on stderr; a FIFO, a device
+// or a link to one is neither read (nothing blocks or grows) nor written.
+TEST_F(PreferencesTest, ABadFileIsReadBoundedAndKeptOrLeftAloneNeverOverwritten) {
+    const fs::path scratch = file_.parent_path().parent_path() / "scratch";
+    for (const BadFile& bad : kBadFiles) {
+        SCOPED_TRACE(bad.what);
+        fs::remove_all(file_.parent_path());
+        fs::remove_all(scratch);
+        fs::create_directories(file_.parent_path());
+        fs::create_directories(scratch);
+        MainWindow& w = FreshWindow();
+        bad.make(file_, scratch);
+        const Snapshot before = Look(file_);
+
+        std::optional<FifoWriterLater> writer;
+        if (before.type == fs::file_type::fifo) writer.emplace(file_);
+        // An endless read fails within a gigabyte more instead of eating the machine.
+        rlimit was{};
+        ::getrlimit(RLIMIT_AS, &was);
+        rlimit capped = was;
+        capped.rlim_cur = std::min<rlim_t>(was.rlim_cur, AddressSpaceInUse() + (rlim_t(1) << 30));
+        ::setrlimit(RLIMIT_AS, &capped);
+        testing::internal::CaptureStderr();
+        const auto start = std::chrono::steady_clock::now();
+        const bool loaded = LoadAsAUser(startup::TheApp());
+        const auto took = std::chrono::steady_clock::now() - start;
+        const std::string loadErr = testing::internal::GetCapturedStderr();
+        ::setrlimit(RLIMIT_AS, &was);
+        writer.reset();
+        EXPECT_FALSE(loaded);
+        EXPECT_LT(took, std::chrono::milliseconds(500)) << "the load waited on the file";
+        EXPECT_NE(loadErr.find(file_.string()), std::string::npos) << loadErr;
+        for (int i = 0; i < 20; ++i) EXPECT_EQ(w.MRA(i).FillColor(), Color(0xFFFFFF)) << i;
+
+        w.MRA(4).SetFillColor(Color(0x00FF00));
+        testing::internal::CaptureStderr();
+        app().SavePreferences();
+        app().SavePreferences();  // a second save moves nothing more aside
+        const std::string saveErr = testing::internal::GetCapturedStderr();
+        const fs::path aside = fs::path(file_) += ".bad";
+        if (bad.kind == Kind::Special) {
+            EXPECT_EQ(Look(file_), before) << "left as it was";
+            EXPECT_FALSE(fs::exists(fs::symlink_status(aside)));
+            EXPECT_NE(saveErr.find("not a regular file"), std::string::npos) << saveErr;
+            continue;
+        }
+        EXPECT_EQ(Look(aside), before) << "the old file is kept whole, a link as a link";
+        EXPECT_NE(saveErr.find("kept as " + aside.string()), std::string::npos) << saveErr;
+        EXPECT_EQ(saveErr.find(".bad.2"), std::string::npos) << saveErr;
+        EXPECT_EQ(fs::symlink_status(file_).type(), fs::file_type::regular);
+        Color c;
+        ASSERT_TRUE(platform::ColorFromText(platform::JSONObject::Parse(Slurp(file_)).StringValue("MColor4"), c));
+        EXPECT_EQ(c, Color(0x00FF00));
+        if (bad.kind == Kind::Link) EXPECT_EQ(Slurp(scratch / "notes.txt"), "my own notes");
+    }
+    fs::remove_all(scratch);
+}
+
+TEST_F(PreferencesTest, AnEarlierKeptFileIsNotOverwrittenByTheNextOne) {
+    const fs::path aside = fs::path(file_) += ".bad";
+    Write(aside, "kept last time");
+    Write(file_, "{,}");
+    MainWindow& w = FreshWindow();
+    (void)w;
+    app().SavePreferences();
+    EXPECT_EQ(Slurp(aside), "kept last time");
+    EXPECT_EQ(Slurp(fs::path(file_) += ".bad.2"), "{,}");
+    EXPECT_NO_THROW(platform::JSONObject::Parse(Slurp(file_)));
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/System.h"
 #include "shell/Resources.h"
 #include "tests/support/TestWindow.h"
@@ -121,4 +123,26 @@ TEST(ResourcesTest, EachPictureOpensOnceAndIsShared) {
     }
     EXPECT_EQ(resources::SoundLoads("Click.aiff"), 1);
     EXPECT_EQ(resources::empty()->Width(), 50);
+}
+
+// A name longer than its 60-point field shows from its first character, as a read-only
+// field shows any text, whichever pick wrote it.
+TEST(PreviewTest, NameFieldsShowLongNamesFromTheirStart) {
+    MainWindow& w = FreshWindow();
+    const struct {
+        int target;
+        std::function<void()> pick;
+        const char* name;
+    } cases[] = {
+        {0, [&w] { w.CRA_MouseDown(w.CRA(141), 1, 1); }, "ベージュラクダ色"},
+        {1, [&w] { w.CRA_MouseDown(w.CRA(1), 1, 1); }, "白いけむり色"},
+        {2, [&w] { w.RGBRA_MouseDown(w.RGBRA(1), 1, 1); }, "RGBColor"},
+    };
+    for (const auto& c : cases) {
+        for (int k = 0; k < 3; ++k) w.RB(k).SetValue(k == c.target);
+        c.pick();
+        EXPECT_EQ(w.EF(c.target).Text(), c.name);
+        EXPECT_EQ(w.EF(c.target).SelStart(), 0) << c.name << " is shown from its end";
+    }
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(w.EF(k).SelStart(), 0) << "design text of EF(" << k << ")";
 }

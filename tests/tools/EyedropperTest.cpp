@@ -114,6 +114,38 @@ TEST_F(EyedropperTest, TheCaptureIsDrawnOverTheScreenPictureFromItsTopLeft) {
     EXPECT_EQ(m.ColorTimer.RunMode(), 2);
 }
 
+// A press on the window background while the eyedropper is on starts Snapgrab again, and
+// 1.6 s later its new capture is what the tick samples.
+TEST_F(EyedropperTest, APressOnTheBackgroundWhileOnReadsTheNewCapture) {
+    MainWindow& m = w();
+    const auto Shot = [](QColor c) {
+        QImage shot(200, 200, QImage::Format_RGB32);
+        shot.fill(c);
+        QGuiApplication::clipboard()->setImage(shot);
+    };
+    Shot(QColor(0x11, 0x11, 0x11));
+    Click(m.SpoitCV);
+    m.ColorTimer1.Fire();
+    ASSERT_EQ(m.screenPicture->Pixel(50, 50), Color(0x111111));
+    constexpr int kBackgroundX = 12, kBackgroundY = 500;  // left of the tab panel
+    ASSERT_EQ(m.ControlAt(kBackgroundX, kBackgroundY), nullptr);
+    m.SimulatePress(kBackgroundX, kBackgroundY);
+    m.SimulateRelease(kBackgroundX, kBackgroundY);
+    EXPECT_EQ(m.ColorTimer1.RunMode(), 1) << "the new capture is read once more";
+    EXPECT_EQ(m.ColorTimer.RunMode(), 2) << "sampling goes on meanwhile";
+    Shot(QColor(0x22, 0x33, 0x44));
+    m.ColorTimer1.Fire();
+    EXPECT_EQ(m.screenPicture->Pixel(50, 50), Color(0x223344));
+    PointerAt(50, 50);
+    Tick();
+    EXPECT_EQ(m.SystemColor, Color(0x223344));
+
+    Click(m.SpoitCV);  // off: a background press then only moves the window
+    m.SimulatePress(kBackgroundX, kBackgroundY);
+    m.SimulateRelease(kBackgroundX, kBackgroundY);
+    EXPECT_EQ(m.ColorTimer1.RunMode(), 0);
+}
+
 TEST_F(EyedropperTest, NoPictureOnTheClipboardIsReportedAndSamplingGoesOnWithWhatIsThere) {
     MainWindow& m = w();
     PaintScreen(200, 200);

@@ -1,5 +1,7 @@
 #include <optional>
 
+#include <QApplication>
+
 #include "platform/ColorPanel.h"
 #include "shell/ColorCode.h"
 #include "shell/Resources.h"
@@ -112,6 +114,78 @@ TEST_F(PickerTest, AChoiceReachesThePreviewTargetAndTheCurrentColourOnly) {
     EXPECT_EQ(m.EF(0).Text(), "PikerSelectColor");
     EXPECT_EQ(m.HSt(0).Text(), "3366CC") << "targets not served keep what they showed";
     EXPECT_EQ(Sounds(), std::vector<std::string>{});
+}
+
+// The eyedropper's tick goes on while the panel's modal loop runs inside the press: it reads
+// the Alt key as it is now, never the keys the press on the panel button came with.
+TEST_F(PickerTest, WhileThePanelIsOpenTheEyedropperReadsTheAltKeyAsItIsNow) {
+    MainWindow& m = w();
+    constexpr Color kScreen(0x1A2B3C);
+    m.screenPicture->SetPixel(300, 200, kScreen);
+    PointerAt(300, 200);
+    const struct {
+        const char* what;
+        bool altAtThePress, altInThePanel;
+    } cases[] = {
+        {"Alt held while the panel is open", false, true},
+        {"Alt+click on the button, Alt let go", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m.selectColor = Color(0xFFFFFF);
+        HoldOption(c.altAtThePress);
+        std::optional<Color> caught;
+        platform::SetColorPanelAnswerForTesting([&](const platform::ColorPanelView&) {
+            HoldOption(c.altInThePanel);
+            m.ColorTimer.Fire();
+            caught = m.selectColor;
+            return std::optional<Color>();  // cancelled
+        });
+        Press(m.PickerCV, false, false, c.altAtThePress);
+        Release(m.PickerCV);
+        HoldOption(false);
+        ASSERT_TRUE(caught);
+        EXPECT_EQ(*caught, c.altInThePanel ? kScreen : Color(0xFFFFFF));
+        EXPECT_EQ(m.selectColor, c.altInThePanel ? kScreen : Color(0xFFFFFF))
+            << "a cancelled panel changes the current colour only through a real catch";
+    }
+}
+
+// The panel takes the pointer from the window, and the release of the press with it: the
+// button keeps its pressed face while the panel is open and gets its release once it shuts.
+TEST_F(PickerTest, TheButtonLooksPressedWhileThePanelIsOpenAndItsReleaseFollows) {
+    MainWindow& m = w();
+    int ups = 0;
+    for (platform::Canvas* c : {&m.PickerCV, &m.Speaker}) {
+        auto up = c->MouseUp;
+        c->MouseUp = [&ups, up](int x, int y) {
+            ++ups;
+            up(x, y);
+        };
+    }
+    platform::PicturePtr face;
+    platform::SetColorPanelAnswerForTesting([&](const platform::ColorPanelView&) {
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(m.Surface(), &leave);
+        QWidget* panel = QApplication::activeModalWidget();
+        EXPECT_NE(panel, nullptr);
+        if (panel) QTest::mouseRelease(panel, Qt::LeftButton);
+        face = m.PickerCV.Backdrop();
+        return std::optional<Color>();
+    });
+    const QPoint picker(m.PickerCV.Left() + 18, m.PickerCV.Top() + 18);
+    QTest::mouseMove(m.Surface(), picker);
+    QTest::mousePress(m.Surface(), Qt::LeftButton, {}, picker);
+    EXPECT_EQ(face, resources::ColorPikerB()) << "the face while the panel is open";
+    EXPECT_EQ(ups, 1) << "the release comes when the panel has shut";
+    EXPECT_EQ(m.PickerCV.Backdrop(), resources::ColorPiker0());
+
+    // A press that opens nothing gets its release when the button comes up, once.
+    const QPoint speaker(m.Speaker.Left() + 16, m.Speaker.Top() + 16);
+    QTest::mousePress(m.Surface(), Qt::LeftButton, {}, speaker);
+    EXPECT_EQ(ups, 1);
+    QTest::mouseRelease(m.Surface(), Qt::LeftButton, {}, speaker);
+    EXPECT_EQ(ups, 2);
 }
 
 TEST_F(PickerTest, ThePointerChangesTheFace) {

@@ -20,7 +20,6 @@ TEST_F(ResetTest, OnePressSetsThePreviewMixerAndEditorBackToTheirStart) {
     m.RB(2).SetValue(false);
     m.RB(1).SetValue(true);
     m.ApplyToPreviewTarget(Color(0x445566), "text");
-    m.CST(26).SetText("Speak");
     m.SLChenged = 2;
     const Color carrier(0x0A0B0C);
     m.MixPicture->GetGraphics().SetDrawingColor(carrier);
@@ -41,7 +40,7 @@ TEST_F(ResetTest, OnePressSetsThePreviewMixerAndEditorBackToTheirStart) {
         EXPECT_EQ(m.Ln(i).FillColor(), Color(0x000000)) << i;
     }
     EXPECT_EQ(m.MixRA.FillColor(), Color(0xFFFFFF));
-    EXPECT_EQ(m.CST(26).Text(), "");
+    EXPECT_EQ(m.CST(26).Text(), "Speak") << "the hint keeps naming the speech button";
     EXPECT_EQ(m.SLChenged, 0);
     EXPECT_EQ(m.cIndex[0], 0);
     EXPECT_EQ(m.cIndex[4], 4);
