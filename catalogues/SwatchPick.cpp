@@ -53,7 +53,7 @@ bool PickSwatch(MainWindow& w, const platform::ControlSet<platform::Rectangle>& 
     w.SetColorCV();
     w.SetCripboard();
     w.ApplyToPreviewTarget(w.selectColor, name);
-    if (rule.spokenNames) w.SpeakColor(RowText(*rule.spokenNames, i));
+    if (rule.spokenNames) w.SpeakColor(RowText(*rule.spokenNames, i), rule.language);
     return true;
 }
 

@@ -13,6 +13,7 @@ struct PickRule {
     platform::PopupMenu* pickedNames = nullptr;  // row i: the name the preview shows
     const char* fixedName = "";                  // the name shown when there is no list
     platform::PopupMenu* spokenNames = nullptr;  // row i: the text spoken; nullptr: silent
+    platform::Language language = platform::Language::English;  // of the spoken names' letters
 };
 
 // The press handler of a swatch set's member. Returns false after starting a drag, true

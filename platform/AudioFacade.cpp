@@ -61,8 +61,8 @@ int64_t Sound::Frames() const { return Api()->soundFrames(impl_->handle); }
 int Sound::SampleRate() const { return Api()->soundSampleRate(impl_->handle); }
 int Sound::Channels() const { return Api()->soundChannels(impl_->handle); }
 
-void Speech::Speak(const std::string& utf8Text) {
-    if (const TwAudioApi* api = Api()) api->speak(utf8Text.c_str());
+void Speech::Speak(const std::string& utf8Text, Language latin) {
+    if (const TwAudioApi* api = Api()) api->speak(utf8Text.c_str(), static_cast<int>(latin));
 }
 
 bool Speech::Busy() {

@@ -42,6 +42,9 @@ public:
     void SetEnabled(bool e);
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool t) { transparent_ = t; }
+    // Shown beside the pointer when it rests on the control; empty: none.
+    const std::string& Tooltip() const { return tooltip_; }
+    void SetTooltip(std::string text) { tooltip_ = std::move(text); }
 
     // The page of the tab panel the control stands on: 0 outside the panel, 1.. a page.
     int Page() const;
@@ -98,6 +101,7 @@ private:
     int page_ = 0;
     Window* window_ = nullptr;
     uint32_t order_ = 0;
+    std::string tooltip_;
     std::unique_ptr<struct NativeView> native_;
 };
 

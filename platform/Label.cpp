@@ -15,6 +15,7 @@ namespace platform {
 struct LabelLayout {
     QFont font;
     std::vector<QStaticText> lines;
+    std::vector<QFont> fonts;  // per line: the label's font, or a condensed one where it must fit
     int pitch = 0;
     int ascent = 0;
     int lineOffset = 0;  // from the top of a line's pitch to the top of its text
@@ -63,6 +64,33 @@ void Label::SetLinePitch(int pitch) {
     pitch_ = pitch;
     layout_.reset();
     Invalidate();
+}
+
+void Label::SetLineTops(std::vector<int> tops) {
+    lineTops_ = std::move(tops);
+    Invalidate();
+}
+
+int Label::LineTop(size_t i) const {
+    return layout_->lineOffset + (i < lineTops_.size() ? lineTops_[i] : int(i) * layout_->pitch);
+}
+
+void Label::SetLineFit(int width) {
+    fit_ = width;
+    layout_.reset();
+    Invalidate();
+}
+
+Rect Label::LineBox(int i) const {
+    Relayout();
+    const QSizeF size = layout_->lines.at(size_t(i)).size();
+    const Rect& r = Bounds();
+    const int w = int(size.width());
+    int x = r.left;
+    if (align_ == Align::Center) x = r.left + (r.width - w) / 2;
+    if (align_ == Align::Right) x = r.left + r.width - w;
+    return {x, r.top + LineTop(size_t(i)), int(std::ceil(size.width())),
+            int(std::ceil(size.height()))};
 }
 
 int Label::LinePitch() const {
@@ -137,10 +165,16 @@ void Label::Relayout() const {
         lines = wrapped;
     }
     for (const QString& line : lines) {
+        QFont font = layout_->font;
+        if (fit_ > 0) {
+            const int natural = fm.horizontalAdvance(line);
+            if (natural > fit_) font.setStretch(std::max(1, fit_ * 100 / natural));
+        }
         QStaticText st(line);
         st.setTextFormat(Qt::PlainText);
-        st.prepare(QTransform(), layout_->font);
+        st.prepare(QTransform(), font);
         layout_->lines.push_back(st);
+        layout_->fonts.push_back(font);
     }
 }
 
@@ -150,18 +184,19 @@ void Label::Paint(QPainter& p) {
     const Rect& r = Bounds();
     p.setFont(layout_->font);
     p.setPen(ToQColor(textColor_));
-    int y = r.top + layout_->lineOffset;
-    for (const QStaticText& line : layout_->lines) {
+    for (size_t i = 0; i < layout_->lines.size(); ++i) {
+        const QStaticText& line = layout_->lines[i];
+        if (fit_ > 0) p.setFont(layout_->fonts[i]);
         int x = r.left;
         if (align_ == Align::Center || align_ == Align::Right) {
             const int w = int(line.size().width());
             x = align_ == Align::Center ? r.left + (r.width - w) / 2 : r.left + r.width - w;
         }
+        const int y = r.top + LineTop(i);
         p.drawStaticText(x, y, line);
         if (layout_->underline)
             p.fillRect(x, y + layout_->underlineTop, int(std::ceil(line.size().width())),
                        layout_->underlineWidth, ToQColor(textColor_));
-        y += layout_->pitch;
     }
 }
 

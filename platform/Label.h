@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Color.h"
 #include "platform/Control.h"
@@ -29,6 +30,13 @@ public:
     void SetWrap(bool w);
     void SetLinePitch(int pitch);
     int LinePitch() const;
+    // Line i stands tops[i] below line 0 instead of i pitches, so that a column's lines can
+    // follow rows that step unevenly; lines past the list keep the pitch.
+    void SetLineTops(std::vector<int> tops);
+    // A line wider than this is drawn condensed to this width; 0: every line as it is.
+    void SetLineFit(int width);
+    // Where line i's text is drawn: from its left end to its advance, top to bottom of its line.
+    Rect LineBox(int i) const;
     int LineCount() const;
 
     void ApplyDesign(const LabelDesign& d);
@@ -36,6 +44,7 @@ public:
 
 private:
     void Relayout() const;
+    int LineTop(size_t i) const;  // below the label's top; after Relayout
     std::string text_;
     Color textColor_ = Color(0x000000);
     FontSpec font_;
@@ -43,6 +52,8 @@ private:
     bool multiline_ = false;
     bool wrap_ = false;
     int pitch_ = 0;
+    int fit_ = 0;
+    std::vector<int> lineTops_;
     mutable std::unique_ptr<struct LabelLayout> layout_;
 };
 

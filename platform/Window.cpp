@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QThread>
+#include <QToolTip>
 #include <QWindow>
 
 #include "platform/Application.h"
@@ -71,9 +72,20 @@ public:
     void Drag(int x, int y);
     void Release(int x, int y);
     void Hover(int x, int y);
+    Control* HoverTargetAt(int x, int y) const;
+    void ShowTooltip(const QPoint& at, const QPoint& global);
     void Drop(int x, int y, PicturePtr picture);
 
 protected:
+    bool event(QEvent* e) override {
+        // Sent by the application once the pointer has rested for the style's delay.
+        if (e->type() == QEvent::ToolTip) {
+            const auto* help = static_cast<QHelpEvent*>(e);
+            ShowTooltip(help->pos(), help->globalPos());
+            return true;
+        }
+        return QWidget::event(e);
+    }
     void paintEvent(QPaintEvent* e) override {
         QPainter p(this);
         const QRect dirty = e->rect();
@@ -217,26 +229,41 @@ void SurfaceWidget::Release(int x, int y) {
     if (c && c->MouseUp) Dispatch("MouseUp", [&] { c->MouseUp(x - c->Left(), y - c->Top()); });
 }
 
-void SurfaceWidget::Hover(int x, int y) {
-    // The window loses the pointer to a dialog that a press opens: the pressed control
-    // keeps its pressed look until the release.
-    if (pressing) return;
-    Control* now = nullptr;
+// The topmost shown painted control under the pointer that reacts to it.
+Control* SurfaceWidget::HoverTargetAt(int x, int y) const {
     const auto& cs = window_.Controls();
     for (auto it = cs.rbegin(); it != cs.rend() && x >= 0; ++it) {
         Control* c = *it;
         if (c->Widget() || !c->Shown()) continue;
-        if (!(c->MouseEnter || c->MouseExit || c->HandlesPress())) continue;
-        if (Contains(c->Bounds(), x, y)) {
-            now = c;
-            break;
-        }
+        if (!(c->MouseEnter || c->MouseExit || c->HandlesPress() || !c->Tooltip().empty())) continue;
+        if (Contains(c->Bounds(), x, y)) return c;
     }
+    return nullptr;
+}
+
+void SurfaceWidget::Hover(int x, int y) {
+    // The window loses the pointer to a dialog that a press opens: the pressed control
+    // keeps its pressed look until the release.
+    if (pressing) return;
+    Control* now = HoverTargetAt(x, y);
     if (now == hover) return;
     Control* old = hover;
     hover = now;
+    if (old && !old->Tooltip().empty()) QToolTip::hideText();
     if (old && old->MouseExit) Dispatch("MouseExit", old->MouseExit);
     if (now && now->MouseEnter) Dispatch("MouseEnter", now->MouseEnter);
+}
+
+void SurfaceWidget::ShowTooltip(const QPoint& at, const QPoint& global) {
+    const Control* c = HoverTargetAt(at.x(), at.y());
+    if (!c || c->Tooltip().empty()) {
+        QToolTip::hideText();
+        return;
+    }
+    // The tip goes when the pointer leaves the control.
+    const Rect& r = c->Bounds();
+    QToolTip::showText(global, QString::fromStdString(c->Tooltip()), this,
+                       QRect(r.left, r.top, r.width, r.height));
 }
 
 void SurfaceWidget::Drop(int x, int y, PicturePtr picture) {

@@ -109,10 +109,7 @@ void MainWindow::Event_Close() {
 }
 
 void MainWindow::DelayTimer_Action() {
-    for (int i = 0; i <= 150; ++i)
-        if (auto* c = CRA.Find(i)) c->SetVisible(true);
-    for (int j = 0; j <= 28; ++j)
-        if (auto* c = CST.Find(j)) c->SetVisible(true);
-    for (int k = 0; k <= 20; ++k)
-        if (auto* c = ST.Find(k)) c->SetVisible(true);
+    for (int i = 0; i <= 150; ++i) CRA(i).SetVisible(true);
+    for (int j = 0; j <= 28; ++j) CST(j).SetVisible(true);
+    for (int k = 0; k <= 20; ++k) ST(k).SetVisible(true);
 }

@@ -12,6 +12,7 @@
 #include "platform/ControlSet.h"
 #include "platform/Picture.h"
 #include "platform/Window.h"
+#include "platform/audio/Speech.h"
 
 namespace colorname {
 struct CatalogEntry;
@@ -54,7 +55,7 @@ public:
     void ChangeColorCV(Color colour);
     void ResetRA();
     void SetColorCV();
-    void SpeakColor(const std::string& text);
+    void SpeakColor(const std::string& text, platform::Language latin = platform::Language::English);
     void KeyScript(int64_t selector);
     void SetCripboard();
     void Snapgrab();

@@ -31,6 +31,7 @@ void MainWindow::ResetRA() {
     Raise(JRA, cIndex[2]);
     Raise(WRA, cIndex[3]);
     Raise(MRA, cIndex[4]);
+    Raise(FRA, cIndex[5]);
     Raise(RGBRA, 0);
     Raise(RGBRA, 1);
 }
@@ -55,9 +56,9 @@ void MainWindow::SetCripboard() {
     platform::Clipboard::SetText(ColorCode(selectColor));
 }
 
-void MainWindow::SpeakColor(const std::string& text) {
+void MainWindow::SpeakColor(const std::string& text, platform::Language latin) {
     if (!speaking) return;
-    platform::Speech::Speak(text);
+    platform::Speech::Speak(text, latin);
 }
 
 void MainWindow::KeyScript(int64_t selector) {

@@ -26,7 +26,9 @@ const TwAudioApi kApi = {
     [](void* s) -> int64_t { return Held(s)->Frames(); },
     [](void* s) { return Held(s)->SampleRate(); },
     [](void* s) { return Held(s)->Channels(); },
-    [](const char* text) { platform::Speech::Speak(text); },
+    [](const char* text, int language) {
+        platform::Speech::Speak(text, static_cast<platform::Language>(language));
+    },
     [] { return platform::Speech::Busy() ? 1 : 0; },
     [](int on) { AudioLog::Enable(on != 0); },
     [] { return AudioLog::Enabled() ? 1 : 0; },

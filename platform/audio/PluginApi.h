@@ -14,7 +14,7 @@ struct TwAudioApi {
     int64_t (*soundFrames)(void* sound);
     int (*soundSampleRate)(void* sound);
     int (*soundChannels)(void* sound);
-    void (*speak)(const char* utf8);
+    void (*speak)(const char* utf8, int language);  // a platform::Language
     int (*busy)();
     void (*logEnable)(int on);
     int (*logEnabled)();
@@ -25,7 +25,7 @@ struct TwAudioApi {
     int (*logEvent)(int i, char* buffer, int size);
 };
 
-inline constexpr int kTwAudioApiVersion = 1;
+inline constexpr int kTwAudioApiVersion = 2;
 inline constexpr const char* kTwAudioEntry = "tw_audio_api";
 
 const TwAudioApi* tw_audio_api();

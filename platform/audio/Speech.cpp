@@ -26,8 +26,19 @@ namespace platform {
 namespace {
 
 constexpr const char* kEnglishVoice = "en-us";
+constexpr const char* kFrenchVoice = "fr";
 constexpr const char* kJapaneseVoice = "ja";
 constexpr int kPauseMs = 250;
+
+const char* LatinVoice(Language language) {
+    return language == Language::French ? kFrenchVoice : kEnglishVoice;
+}
+
+// A text to say and the language of its Latin letters.
+struct Request {
+    std::string text;
+    Language latin = Language::English;
+};
 
 struct Utterance {
     std::string voice;
@@ -102,10 +113,10 @@ public:
         return synthesiser;
     }
 
-    void Add(std::string text) {
+    void Add(Request request) {
         {
             std::lock_guard lock(mutex_);
-            texts_.push_back(std::move(text));
+            texts_.push_back(std::move(request));
         }
         wake_.notify_one();
     }
@@ -124,17 +135,17 @@ private:
 
     void Run() {
         while (true) {
-            std::string text;
+            Request request;
             {
                 std::unique_lock lock(mutex_);
                 wake_.wait(lock, [this] { return stop_ || !texts_.empty(); });
                 if (stop_)
                     break;
-                text = std::move(texts_.front());
+                request = std::move(texts_.front());
                 texts_.pop_front();
             }
             auto u = std::make_shared<Utterance>();
-            if (!Synthesise(text, *u)) {
+            if (!Synthesise(request, *u)) {
                 --g_pending;
                 continue;
             }
@@ -197,18 +208,19 @@ private:
         return true;
     }
 
-    bool Synthesise(const std::string& text, Utterance& u) {
+    bool Synthesise(const Request& request, Utterance& u) {
         if (!StartEspeak())
             return false;
         u.sampleRate = sampleRate_;
-        u.voice = HasJapanese(text) ? kJapaneseVoice : kEnglishVoice;
-        for (const SpeechRun& run : SplitForVoices(text)) {
+        const char* latinVoice = LatinVoice(request.latin);
+        u.voice = HasJapanese(request.text) ? kJapaneseVoice : latinVoice;
+        for (const SpeechRun& run : SplitForVoices(request.text)) {
             std::string said = run.text;
             if (run.japanese)
                 if (const KanaReader* reader = Reader())
                     said = reader->Read(run.text);
             u.text += said;
-            if (!UseVoice(run.japanese ? kJapaneseVoice : kEnglishVoice))
+            if (!UseVoice(run.japanese ? kJapaneseVoice : latinVoice))
                 continue;
             samples_ = &u.pcm;
             espeak_ng_Synthesize(said.c_str(), said.size() + 1, 0, POS_CHARACTER, 0,
@@ -228,7 +240,7 @@ private:
 
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<std::string> texts_;
+    std::deque<Request> texts_;
     bool stop_ = false;
 
     bool espeakTried_ = false;
@@ -247,7 +259,7 @@ bool IsBlank(const std::string& text) {
 
 }  // namespace
 
-void Speech::Speak(const std::string& utf8Text) {
+void Speech::Speak(const std::string& utf8Text, Language latin) {
     if (IsBlank(utf8Text))
         return;
     // The player must belong to the GUI thread; the synthesiser posts to it.
@@ -257,7 +269,7 @@ void Speech::Speak(const std::string& utf8Text) {
     else if (QThread::currentThread() == app->thread())
         PcmPlayer::Instance();
     ++g_pending;
-    Synthesiser::Instance().Add(utf8Text);
+    Synthesiser::Instance().Add({utf8Text, latin});
 }
 
 bool Speech::Busy() { return g_pending > 0; }

@@ -92,6 +92,31 @@ TEST_F(SpeechTest, BlankTextSaysNothing) {
     EXPECT_TRUE(SpokenEvents().empty());
 }
 
+// Latin letters take the voice of the language they are given in; kana and kanji stay Japanese.
+TEST_F(SpeechTest, FrenchLettersAreReadInTheFrenchVoice) {
+    const struct {
+        const char* text;
+        const char* voice;
+        const char* said;
+    } cases[] = {
+        {"Cognac", "fr", "Cognac"},
+        {"Rose Peche", "fr", "Rose Peche"},
+        {"石Ardoise", "ja", "イシArdoise"},
+    };
+    for (const auto& c : cases) {
+        AudioLog::Clear();
+        Speech::Speak(c.text, platform::Language::French);
+        ASSERT_TRUE(WaitUntilSpeechEnds());
+        const auto spoken = SpokenEvents();
+        ASSERT_EQ(spoken.size(), 1u) << c.text;
+        EXPECT_EQ(spoken[0].voice, c.voice) << c.text;
+        EXPECT_EQ(spoken[0].text, c.said) << c.text;
+        EXPECT_GT(spoken[0].frames, 1000) << c.text;
+    }
+    EXPECT_EQ(audiotest::CountEvents("error:speech-voice:fr"), 0);
+    EXPECT_EQ(SayAlone("Cognac").voice, "en-us") << "English unless told otherwise";
+}
+
 TEST_F(SpeechTest, WithoutADeviceTheOutputIsReportedNotWaitedFor) {
     SayAlone("Beige");
     EXPECT_GE(audiotest::CountEvents("error:no-output-device"), 1);

@@ -1,12 +1,11 @@
 #include "catalogues/colorname/ColorNameTable.h"
 
 #include "shell/CreationOrder.h"
+#include "tests/support/PrintedCode.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <cstring>
 #include <map>
 #include <set>
@@ -89,16 +88,7 @@ TEST(ColorNameEntries, GroupsHoldTheirEntriesInPageOrder) {
 TEST(ColorNameEntries, PrintedCodeNamesTheSwatchColour) {
     for (const CatalogEntry& e : kEntries) {
         SCOPED_TRACE(e.name);
-        const std::string_view code = e.code;
-        ASSERT_EQ(code.size(), 6u);
-        const bool anyLower =
-            std::any_of(code.begin(), code.end(), [](char c) { return std::islower(c) != 0; });
-        EXPECT_EQ(anyLower, e.index == kLowerCaseCodeEntry);
-        unsigned value = 0;
-        const auto [end, ec] = std::from_chars(code.data(), code.data() + code.size(), value, 16);
-        ASSERT_EQ(ec, std::errc());
-        ASSERT_EQ(end, code.data() + code.size()) << "not six hexadecimal digits";
-        EXPECT_EQ(e.colour.value, value) << "alpha must be 0 and the code must match";
+        testing_support::ExpectCodeNamesColour(e.code, e.colour, e.index == kLowerCaseCodeEntry);
     }
 }
 

@@ -69,12 +69,19 @@ TEST(ResetRATest, RaisesTheRememberedMembersAndNothingElse) {
     if (w.CRA.Bound() == 0 || w.MRA.Bound() == 0 || w.RGBRA.Bound() == 0) GTEST_SKIP() << "pages not built";
     w.cIndex[0] = 5;
     w.cIndex[4] = 3;
+    w.cIndex[5] = 7;
     for (auto* r : {&w.CRA(5), &w.CRA(6), &w.MRA(3), &w.RGBRA(0), &w.RGBRA(1)}) MainWindow::PressedBevel(*r);
+    if (w.FRA.Bound() > 0)
+        for (auto* r : {&w.FRA(7), &w.FRA(8)}) MainWindow::PressedBevel(*r);
     const Color fill = w.CRA(5).FillColor();
     w.ResetRA();
     for (auto* r : {&w.CRA(5), &w.MRA(3), &w.RGBRA(0), &w.RGBRA(1)})
         EXPECT_EQ(r->TopLeftColor(), platform::System::LightBevelColor());
     EXPECT_EQ(w.CRA(6).TopLeftColor(), platform::System::DarkBevelColor()) << "not remembered";
+    if (w.FRA.Bound() > 0) {
+        EXPECT_EQ(w.FRA(7).TopLeftColor(), platform::System::LightBevelColor()) << "the French page's last pick";
+        EXPECT_EQ(w.FRA(8).TopLeftColor(), platform::System::DarkBevelColor());
+    }
     EXPECT_EQ(w.CRA(5).FillColor(), fill);
     EXPECT_EQ(w.cIndex[0], 5);
 }

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QWidget>
 
+#include "platform/Errors.h"
 #include "platform/Native.h"
 #include "platform/System.h"
 #include "shell/Module1.h"
@@ -78,6 +79,24 @@ TEST(MainWindowTest, DelayedRevealShowsTheHiddenControlsOnce) {
         if (auto* c = w.CST.Find(j)) EXPECT_TRUE(c->Visible()) << "CST " << j;
     for (int k = 0; k <= 20; ++k)
         if (auto* c = w.ST.Find(k)) EXPECT_TRUE(c->Visible()) << "ST " << k;
+}
+
+// With every page built the reveal finds each member it shows; a missing one is the nil-object
+// error, which ends the reveal there.
+TEST(MainWindowTest, RevealLooksItsMembersUpStrictly) {
+    MainWindow& w = FreshWindow();
+    EXPECT_NO_THROW(w.DelayTimer_Action());
+    for (int k = 0; k <= 20; ++k) EXPECT_TRUE(w.ST(k).Visible()) << "ST " << k;
+
+    // A window whose French heading ST(9) was never made.
+    MainWindow::Set<platform::Label> standIn("ST");
+    for (int k = 0; k <= 20; ++k)
+        if (k != 9) standIn.Make(k).SetVisible(false);
+    std::swap(w.ST, standIn);
+    EXPECT_THROW(w.DelayTimer_Action(), platform::NilObjectException);
+    for (int k = 0; k <= 20; ++k)
+        if (k != 9) EXPECT_EQ(w.ST(k).Visible(), k < 9) << "ST " << k;
+    std::swap(w.ST, standIn);
 }
 
 TEST(MainWindowTest, SwitchingPagesChangesNoSharedState) {
