@@ -29,6 +29,7 @@ public:
     void SetWrap(bool w);
     void SetLinePitch(int pitch);
     int LinePitch() const;
+    void SetLineShift(int points);
     int LineCount() const;
 
     void ApplyDesign(const LabelDesign& d);
@@ -43,6 +44,7 @@ private:
     bool multiline_ = false;
     bool wrap_ = false;
     int pitch_ = 0;
+    int shift_ = 0;
     mutable std::unique_ptr<struct LabelLayout> layout_;
 };
 
