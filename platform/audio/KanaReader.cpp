@@ -58,10 +58,8 @@ std::filesystem::path ShippedDictionary() {
     Dl_info info{};
     if (!dladdr(reinterpret_cast<void*>(&ShippedDictionary), &info) || !info.dli_fname)
         return {};
-    const auto file = std::filesystem::path(info.dli_fname).parent_path().parent_path() /
-                      "Resources" / kReadingsDictionary;
-    std::error_code ec;
-    return std::filesystem::is_regular_file(file, ec) ? file : std::filesystem::path();
+    return std::filesystem::path(info.dli_fname).parent_path().parent_path() / "Resources" /
+           kReadingsDictionary;
 }
 
 }  // namespace
