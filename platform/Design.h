@@ -28,6 +28,7 @@ struct LabelDesign {
     bool visible = true;
     int linePitch = 0;  // 0: the font's own line spacing
     bool wrap = false;  // break lines that are wider than the label
+    int lineShift = 0;  // at a fixed pitch: points by which the lines stand lower than usual
 };
 
 // A bevelled rectangle (swatch) design.

@@ -81,6 +81,12 @@ void Label::SetLineFit(int width) {
     Invalidate();
 }
 
+void Label::SetLineShift(int points) {
+    shift_ = points;
+    layout_.reset();
+    Invalidate();
+}
+
 Rect Label::LineBox(int i) const {
     Relayout();
     const QSizeF size = layout_->lines.at(size_t(i)).size();
@@ -111,6 +117,7 @@ void Label::ApplyDesign(const LabelDesign& d) {
     SetMultiline(d.multiline);
     SetWrap(d.wrap);
     SetLinePitch(d.linePitch);
+    SetLineShift(d.lineShift);
     SetText(d.text);
     SetVisible(d.visible);
 }
@@ -134,7 +141,8 @@ void Label::Relayout() const {
     constexpr double kBelowMiddle = 2;
     if (pitch_ > 0)
         layout_->lineOffset = std::max(
-            0, int(std::lround(pitch_ / 2.0 + kBelowMiddle - fm.ascent() + fm.capHeight() / 2.0)));
+            0, int(std::lround(pitch_ / 2.0 + kBelowMiddle + shift_ - fm.ascent() +
+                               fm.capHeight() / 2.0)));
 
     QStringList lines;
     const QString all = QString::fromStdString(text_);

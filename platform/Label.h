@@ -37,6 +37,7 @@ public:
     void SetLineFit(int width);
     // Where line i's text is drawn: from its left end to its advance, top to bottom of its line.
     Rect LineBox(int i) const;
+    void SetLineShift(int points);
     int LineCount() const;
 
     void ApplyDesign(const LabelDesign& d);
@@ -54,6 +55,7 @@ private:
     int pitch_ = 0;
     int fit_ = 0;
     std::vector<int> lineTops_;
+    int shift_ = 0;
     mutable std::unique_ptr<struct LabelLayout> layout_;
 };
 

@@ -5,7 +5,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-translations-l10n libxcb1-dev libgl-dev
   fonts-ipafont-gothic
-  libespeak-ng-dev espeak-ng-data libmecab-dev mecab-ipadic-utf8
+  libespeak-ng-dev espeak-ng-data libmecab-dev mecab-ipadic-utf8 mecab-utils
   libsndfile1-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagick sox pulseaudio pulseaudio-utils

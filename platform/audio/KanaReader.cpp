@@ -1,7 +1,9 @@
 #include "platform/audio/KanaReader.h"
 
+#include "platform/audio/AudioLog.h"
 #include "platform/audio/SpeechText.h"
 
+#include <dlfcn.h>
 #include <mecab.h>
 
 #include <string_view>
@@ -42,6 +44,24 @@ std::string ReadingOf(std::string_view surface, std::string_view feature) {
     return std::string(surface);
 }
 
+MeCab::Tagger* NewTagger(const std::filesystem::path& userDictionary) {
+    if (userDictionary.empty())
+        return MeCab::createTagger("");
+    // As separate arguments, so that no blank in the path can part it.
+    std::string program = "mecab", option = "--userdic", path = userDictionary.string();
+    char* argv[] = {program.data(), option.data(), path.data()};
+    return MeCab::createTagger(3, argv);
+}
+
+// The program's folders: bin and lib (this library), with Resources beside them.
+std::filesystem::path ShippedDictionary() {
+    Dl_info info{};
+    if (!dladdr(reinterpret_cast<void*>(&ShippedDictionary), &info) || !info.dli_fname)
+        return {};
+    return std::filesystem::path(info.dli_fname).parent_path().parent_path() / "Resources" /
+           kReadingsDictionary;
+}
+
 }  // namespace
 
 struct KanaReader::Impl {
@@ -52,8 +72,24 @@ KanaReader::KanaReader(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 KanaReader::~KanaReader() = default;
 
 std::unique_ptr<KanaReader> KanaReader::Create(std::string* error) {
+    return Create(error, ShippedDictionary());
+}
+
+std::unique_ptr<KanaReader> KanaReader::Create(std::string* error,
+                                               const std::filesystem::path& userDictionary) {
     auto impl = std::make_unique<Impl>();
-    impl->tagger.reset(MeCab::createTagger(""));
+    std::error_code ec;
+    if (!userDictionary.empty() && std::filesystem::is_regular_file(userDictionary, ec)) {
+        impl->tagger.reset(NewTagger(userDictionary));
+        if (!impl->tagger) {
+            const char* why = MeCab::getTaggerError();
+            AudioLog::Report("kana-reader-dictionary",
+                             "MeCab refuses " + userDictionary.string() + (why && *why ? ": " : "") +
+                                 (why ? why : "") + "; names are read with its own dictionary only");
+        }
+    }
+    if (!impl->tagger)
+        impl->tagger.reset(NewTagger({}));
     if (!impl->tagger) {
         if (error) {
             const char* why = MeCab::getTaggerError();

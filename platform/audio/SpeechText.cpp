@@ -97,4 +97,22 @@ bool HasKanji(std::string_view utf8) {
     return false;
 }
 
+std::string Katakana(std::string_view utf8) {
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t start = i;
+        char32_t c = NextCodePoint(utf8, i);
+        // ぁ to ゖ, and the iteration marks ゝ ゞ, stand 0x60 before their katakana.
+        if ((c >= 0x3041 && c <= 0x3096) || c == 0x309D || c == 0x309E) {
+            c += 0x60;
+            out += char(0xE0 | (c >> 12));
+            out += char(0x80 | ((c >> 6) & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+        } else {
+            out.append(utf8.substr(start, i - start));
+        }
+    }
+    return out;
+}
+
 }  // namespace platform

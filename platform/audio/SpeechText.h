@@ -20,4 +20,7 @@ std::vector<SpeechRun> SplitForVoices(std::string_view utf8);
 bool HasJapanese(std::string_view utf8);
 bool HasKanji(std::string_view utf8);
 
+// The text with its hiragana written as katakana, so that two readings compare in one form.
+std::string Katakana(std::string_view utf8);
+
 }  // namespace platform

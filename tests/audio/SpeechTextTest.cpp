@@ -44,4 +44,17 @@ TEST(SpeechText, TellsJapaneseAndKanji) {
     }
 }
 
+TEST(SpeechText, WritesHiraganaAsKatakana) {
+    const struct {
+        const char* text;
+        const char* katakana;
+    } cases[] = {
+        {"ときいろ", "トキイロ"}, {"きかめのぞき", "キカメノゾキ"}, {"ぁゖゝゞ", "ァヶヽヾ"},
+        {"トキイロ", "トキイロ"}, {"鴇いろF", "鴇イロF"},           {"ー", "ー"},
+        {"", ""},                 {"\xe3\x81", "\xe3\x81"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::Katakana(c.text), c.katakana) << c.text;
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "shell/CreationOrder.h"
 #include "tests/support/PrintedCode.h"
+#include "tests/support/DesignChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -21,27 +22,9 @@ namespace {
 constexpr platform::Rect kTabPanel{34, 120, 850, 680};
 constexpr int kLowerCaseCodeEntry = 63;
 
-std::vector<std::string> SplitAtCR(std::string_view text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (;;) {
-        size_t cr = text.find('\r', start);
-        lines.emplace_back(text.substr(start, cr - start));
-        if (cr == std::string_view::npos) return lines;
-        start = cr + 1;
-    }
-}
-
-bool Inside(const platform::Rect& inner, const platform::Rect& outer) {
-    return inner.left >= outer.left && inner.top >= outer.top &&
-           inner.left + inner.width <= outer.left + outer.width &&
-           inner.top + inner.height <= outer.top + outer.height;
-}
-
-bool Overlap(const platform::Rect& a, const platform::Rect& b) {
-    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
-           b.top < a.top + a.height;
-}
+using testing_support::Inside;
+using testing_support::Overlap;
+using testing_support::SplitAtCR;
 
 std::string Describe(const platform::Rect& r) {
     return std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.width) +

@@ -263,3 +263,35 @@ TEST(LabelTest, TheUnderlineRunsUnderTheWholeText) {
         EXPECT_GE(bestRight, right - 3) << "the underline ends with the text";
     }
 }
+
+// The first row with ink of a label painted alone.
+int FirstInkedRow(Label& l) {
+    QImage image(l.Width(), l.Height(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    l.Paint(p);
+    p.end();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 200) return y;
+    return -1;
+}
+
+TEST(LabelTest, ALineShiftLowersEveryLineByItsPoints) {
+    LabelDesign d;
+    d.rect = {0, 0, 60, 60};
+    d.text = "FA9CB8\rCF4078";
+    d.textColor = Color(0x000000);
+    d.font = {"Osaka\u2212等幅", 10};
+    d.multiline = true;
+    d.linePitch = 14;
+    Label plain, lowered;
+    plain.ApplyDesign(d);
+    d.lineShift = 2;
+    lowered.ApplyDesign(d);
+    const int top = FirstInkedRow(plain);
+    ASSERT_GE(top, 0);
+    EXPECT_EQ(FirstInkedRow(lowered), top + 2);
+    EXPECT_EQ(lowered.LinePitch(), 14) << "the pitch stays";
+    EXPECT_EQ(lowered.LineCount(), 2);
+}
