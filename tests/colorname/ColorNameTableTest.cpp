@@ -1,6 +1,8 @@
 #include "catalogues/colorname/ColorNameTable.h"
 
 #include "shell/CreationOrder.h"
+#include "tests/support/MadeControls.h"
+#include "tests/support/RectChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -33,16 +35,8 @@ std::vector<std::string> SplitAtCR(std::string_view text) {
     }
 }
 
-bool Inside(const platform::Rect& inner, const platform::Rect& outer) {
-    return inner.left >= outer.left && inner.top >= outer.top &&
-           inner.left + inner.width <= outer.left + outer.width &&
-           inner.top + inner.height <= outer.top + outer.height;
-}
-
-bool Overlap(const platform::Rect& a, const platform::Rect& b) {
-    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
-           b.top < a.top + a.height;
-}
+using testing_support::Inside;
+using testing_support::Overlap;
 
 std::string Describe(const platform::Rect& r) {
     return std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.width) +
@@ -370,25 +364,8 @@ TEST(ColorNamePage, EveryControlLiesInTheTabPanel) {
         EXPECT_TRUE(Inside(r, kTabPanel)) << name << " " << Describe(r);
 }
 
-// One control of the window's creation order: a set member, or a single control (index -1).
-struct Made {
-    int step;
-    std::string set;
-    int index;
-    bool operator==(const Made&) const = default;
-};
-
-std::vector<Made> Flatten(std::span<const shell::MakeRow> rows) {
-    std::vector<Made> made;
-    for (const shell::MakeRow& r : rows) {
-        if (r.first < 0) {
-            made.push_back({r.step, r.set, -1});
-            continue;
-        }
-        for (int i = r.first; i <= r.last; ++i) made.push_back({r.step, r.set, i});
-    }
-    return made;
-}
+using testing_support::Flatten;
+using testing_support::Made;
 
 bool OfThisPage(const Made& m) {
     if (m.set == "CRA" || m.set == "PM0" || m.set == "SpeakPM0") return true;

@@ -43,19 +43,7 @@ clip=$(xclip -o -selection clipboard 2>/dev/null)
 
 # Shift-drag "Black" onto memory swatch 3.
 mx=$((313 + 25 * 3 + 12)) my=$((824 + 6))
-tw_to $black_x $black_y
-sleep 0.2
-xdotool keydown shift
-xdotool mousedown 1
-sleep 0.3
-for s in 1 2 3 4 5 6 7 8; do
-  tw_to $((black_x + (mx - black_x) * s / 8)) $((black_y + (my - black_y) * s / 8))
-  sleep 0.1
-done
-sleep 0.3
-xdotool mouseup 1
-xdotool keyup shift
-sleep 0.5
+tw_shift_drag $black_x $black_y $mx $my
 [ "$(pixel $mx $my)" = "#000000" ] || fail "memory swatch 3 shows $(pixel $mx $my) after the drop"
 [ "$(pixel 153 831)" = "#F5F5DC" ] || fail "the Shift-press changed the mixer"
 clip=$(xclip -o -selection clipboard 2>/dev/null)

@@ -9,6 +9,7 @@
 #   tw_start_tintwell PATH [SETTLE]     start it as $app_pid, wait for it and locate it
 #   tw_locate WID        the window content's top-left on the screen in $ox, $oy
 #   tw_pixel / tw_to / tw_click X Y     at a window point of that content
+#   tw_shift_drag X0 Y0 X1 Y1           a real drag with Shift held, as a user makes it
 #   fail MESSAGE, tw_finish             count failed checks; report and exit
 
 tw_require_tools() {
@@ -116,6 +117,24 @@ tw_pixel() {
 }
 tw_to() { xdotool mousemove "$((ox + $1))" "$((oy + $2))"; }
 tw_click() { tw_to "$1" "$2"; sleep 0.1; xdotool click 1; sleep 0.3; }
+
+# Press at the first point with Shift down, move there in eight steps, let go at the second.
+tw_shift_drag() {
+  local s
+  tw_to "$1" "$2"
+  sleep 0.2
+  xdotool keydown shift
+  xdotool mousedown 1
+  sleep 0.3
+  for s in 1 2 3 4 5 6 7 8; do
+    tw_to $(($1 + ($3 - $1) * s / 8)) $(($2 + ($4 - $2) * s / 8))
+    sleep 0.1
+  done
+  sleep 0.3
+  xdotool mouseup 1
+  xdotool keyup shift
+  sleep 0.5
+}
 
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
