@@ -13,9 +13,11 @@ using jisenglish::CatalogEntry;
 std::string LabelText(int label) {
     for (const jisenglish::Column& c : jisenglish::kColumns) {
         if (label == c.codeLabel)
-            return catalogues::JoinLines(ColumnEntries(c), [](const CatalogEntry& e) { return e.code; });
+            return catalogues::JoinLines(ColumnEntries(c),
+                                         [](const CatalogEntry& e) { return e.code; });
         if (label == c.nameLabel)
-            return catalogues::JoinLines(ColumnEntries(c), [](const CatalogEntry& e) { return e.name; });
+            return catalogues::JoinLines(ColumnEntries(c),
+                                         [](const CatalogEntry& e) { return e.name; });
     }
     return {};
 }
@@ -89,7 +91,8 @@ void MainWindow::MakeWebSafePalette() {
     for (int i = 1; i <= kWebRows; ++i) {
         for (int k = 1; k <= kWebColumns; ++k) {
             platform::Rectangle& cell = MakeWebCell(*this, WRA.Bound());
-            cell.SetBounds({model.Left() + width * k, model.Top() + height * (i - 1), width, height});
+            cell.SetBounds(
+                {model.Left() + width * k, model.Top() + height * (i - 1), width, height});
             cell.SetVisible(true);
         }
     }
@@ -97,8 +100,8 @@ void MainWindow::MakeWebSafePalette() {
     for (int red = 0; red < kWebLevels; ++red)
         for (int green = 0; green < kWebLevels; ++green)
             for (int blue = 0; blue < kWebLevels; ++blue)
-                WRA(++n).SetFillColor(Color::RGB(kWebLevelStep * red, kWebLevelStep * green,
-                                                 kWebLevelStep * blue));
+                WRA(++n).SetFillColor(
+                    Color::RGB(kWebLevelStep * red, kWebLevelStep * green, kWebLevelStep * blue));
 }
 
 bool MainWindow::ERA_MouseDown(platform::Rectangle& r, int, int) {

@@ -13,8 +13,8 @@ namespace jisenglish {
 // Tab page of TP that holds every control of this page.
 inline constexpr int kPage = 2;
 
-inline constexpr int kNamedCount = 122;     // ERA(0) to ERA(121), printed in the columns
-inline constexpr int kStandardCount = 16;   // ERA(122) to ERA(137), the HTML colours
+inline constexpr int kNamedCount = 122;    // ERA(0) to ERA(121), printed in the columns
+inline constexpr int kStandardCount = 16;  // ERA(122) to ERA(137), the HTML colours
 inline constexpr int kEntryCount = kNamedCount + kStandardCount;
 inline constexpr int kColumnCount = 4;
 inline constexpr int kLabelCount = 2 * kColumnCount;  // EST(0) to EST(7)
@@ -82,9 +82,13 @@ extern const std::array<platform::LabelDesign, 4> kTitles;
 const platform::LabelDesign* TitleDesign(int index);
 
 // WRA(0), the hidden template every web-safe cell is copied from.
-inline constexpr platform::SwatchDesign kWRATemplate = {
-    0, {172, 675, 16, 10}, platform::Color(0xE8BDA5), kSwatchTopLeft, kSwatchBottomRight,
-    kSwatchBorder, false};
+inline constexpr platform::SwatchDesign kWRATemplate = {.index = 0,
+                                                        .rect = {172, 675, 16, 10},
+                                                        .fill = platform::Color(0xE8BDA5),
+                                                        .topLeft = kSwatchTopLeft,
+                                                        .bottomRight = kSwatchBottomRight,
+                                                        .border = kSwatchBorder,
+                                                        .visible = false};
 
 // The web-safe palette: 6 rows of 36 cells, one red level a row, six runs of green levels
 // a row, blue rising fastest; every channel a multiple of 51.

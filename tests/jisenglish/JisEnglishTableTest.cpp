@@ -1,7 +1,5 @@
 // The JIS English page's design table checked against itself and against the window's
 // creation order.
-#include "catalogues/jisenglish/JisEnglishTable.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "catalogues/jisenglish/JisEnglishTable.h"
 #include "shell/ColorCode.h"
 #include "shell/CreationOrder.h"
 #include "tests/support/MadeControls.h"
@@ -85,7 +84,8 @@ TEST(JisEnglishEntries, OnlyTheDocumentedPairsShareAColour) {
     std::set<std::vector<int>> shared;
     for (const auto& [colour, entries] : byColour)
         if (entries.size() > 1) shared.insert(entries);
-    EXPECT_EQ(shared, (std::set<std::vector<int>>{{15, 16}, {53, 55}, {89, 90}, {108, 109}, {120, 121}}));
+    EXPECT_EQ(shared,
+              (std::set<std::vector<int>>{{15, 16}, {53, 55}, {89, 90}, {108, 109}, {120, 121}}));
 }
 
 TEST(JisEnglishEntries, NoNameOccursTwiceAmongTheNamedEntries) {
@@ -153,7 +153,8 @@ TEST(JisEnglishEntries, StandardColoursAreTheSixteenHtmlColours) {
         EXPECT_STREQ(e.spokenName, c.spoken);
         int same = -1;
         for (const CatalogEntry& n : NamedEntries())
-            if (std::strcmp(n.pickedName, e.pickedName) == 0 || std::strcmp(n.spokenName, e.spokenName) == 0) {
+            if (std::strcmp(n.pickedName, e.pickedName) == 0 ||
+                std::strcmp(n.spokenName, e.spokenName) == 0) {
                 EXPECT_EQ(same, -1) << "one named entry at most";
                 same = n.index;
                 EXPECT_STREQ(n.pickedName, e.pickedName);
@@ -211,12 +212,15 @@ TEST(JisEnglishLayout, StandardColoursStandInOneRow) {
 
 TEST(JisEnglishLayout, NoTwoSwatchesOrCellsOverlapAndAllLieInTheTabPanel) {
     std::vector<std::pair<std::string, platform::Rect>> rects;
-    for (const CatalogEntry& e : kEntries) rects.emplace_back("ERA(" + std::to_string(e.index) + ")", e.rect);
-    for (int n = 1; n <= kWebCellCount; ++n) rects.emplace_back("WRA(" + std::to_string(n) + ")", WebCell(n));
+    for (const CatalogEntry& e : kEntries)
+        rects.emplace_back("ERA(" + std::to_string(e.index) + ")", e.rect);
+    for (int n = 1; n <= kWebCellCount; ++n)
+        rects.emplace_back("WRA(" + std::to_string(n) + ")", WebCell(n));
     for (size_t a = 0; a < rects.size(); ++a) {
         EXPECT_TRUE(Inside(rects[a].second, kTabPanel)) << rects[a].first;
         for (size_t b = a + 1; b < rects.size(); ++b)
-            EXPECT_FALSE(Overlap(rects[a].second, rects[b].second)) << rects[a].first << " " << rects[b].first;
+            EXPECT_FALSE(Overlap(rects[a].second, rects[b].second))
+                << rects[a].first << " " << rects[b].first;
     }
 }
 
@@ -267,8 +271,10 @@ TEST(JisEnglishLabels, EveryLineIsLevelWithItsSwatch) {
             EXPECT_EQ(d.rect.height, c.count == 32 ? 450 : 430);
             EXPECT_LE(c.count * d.linePitch, d.rect.height);
             for (int k = 0; k < c.count; ++k) {
-                const int below = kEntries[size_t(c.first + k)].rect.top - (d.rect.top + k * d.linePitch);
-                EXPECT_TRUE(below >= 2 && below <= 6) << "line " << k << ": swatch " << below << " below";
+                const int below =
+                    kEntries[size_t(c.first + k)].rect.top - (d.rect.top + k * d.linePitch);
+                EXPECT_TRUE(below >= 2 && below <= 6)
+                    << "line " << k << ": swatch " << below << " below";
             }
         }
     }
@@ -307,7 +313,8 @@ TEST(JisEnglishLabels, Titles) {
     }
     for (int other : {0, 2, 6, 7, 8, 9}) EXPECT_EQ(TitleDesign(other), nullptr) << other;
     // The standard colours' title ends where their row begins.
-    EXPECT_EQ(TitleDesign(5)->rect.left + TitleDesign(5)->rect.width, kEntries[kNamedCount].rect.left);
+    EXPECT_EQ(TitleDesign(5)->rect.left + TitleDesign(5)->rect.width,
+              kEntries[kNamedCount].rect.left);
 }
 
 TEST(JisEnglishWebSafe, TemplateAndCells) {
@@ -329,7 +336,8 @@ TEST(JisEnglishWebSafe, TemplateAndCells) {
     EXPECT_EQ(WebCell(216).left + 16, 764);
     EXPECT_EQ(WebCell(216).top + 10, 735);
     for (int n = 1; n <= kWebCellCount; ++n) {
-        for (int t : {1, 3, 4, 5}) EXPECT_FALSE(Overlap(WebCell(n), TitleDesign(t)->rect)) << n << " " << t;
+        for (int t : {1, 3, 4, 5})
+            EXPECT_FALSE(Overlap(WebCell(n), TitleDesign(t)->rect)) << n << " " << t;
         for (const platform::LabelDesign& d : kEST) EXPECT_FALSE(Overlap(WebCell(n), d.rect)) << n;
     }
 }
@@ -359,11 +367,12 @@ bool OfThisPage(const Made& m) {
 // The page's 153 controls in creation order, which is their tab order, each in its step.
 TEST(JisEnglishCreationOrder, PageControlsInTheirStepsAndOrder) {
     const shell::MakeRow runs[] = {
-        {6, "ERA", 0, 23},      {7, "ERA", 24, 53},     {8, "ERA", 54, 83},       {9, "ERA", 84, 113},
-        {10, "ERA", 114, 119},  {11, "PM1", -1, -1},    {11, "EST", 1, 1},        {11, "EST", 0, 0},
-        {11, "EST", 2, 7},      {11, "STTitle", 1, 1},  {11, "ERA", 120, 121},    {15, "WRA", 0, 0},
-        {15, "STTitle", 3, 3},  {15, "SpeakPM1", -1, -1}, {15, "STTitle", 4, 4}, {15, "ERA", 122, 123},
-        {16, "ERA", 124, 137},  {16, "STTitle", 5, 5},
+        {6, "ERA", 0, 23},     {7, "ERA", 24, 53},       {8, "ERA", 54, 83},
+        {9, "ERA", 84, 113},   {10, "ERA", 114, 119},    {11, "PM1", -1, -1},
+        {11, "EST", 1, 1},     {11, "EST", 0, 0},        {11, "EST", 2, 7},
+        {11, "STTitle", 1, 1}, {11, "ERA", 120, 121},    {15, "WRA", 0, 0},
+        {15, "STTitle", 3, 3}, {15, "SpeakPM1", -1, -1}, {15, "STTitle", 4, 4},
+        {15, "ERA", 122, 123}, {16, "ERA", 124, 137},    {16, "STTitle", 5, 5},
     };
     const std::vector<Made> expected = Flatten(runs);
     ASSERT_EQ(expected.size(), 153u);
@@ -377,7 +386,8 @@ TEST(JisEnglishCreationOrder, PageControlsInTheirStepsAndOrder) {
 TEST(JisEnglishCreationOrder, NeighboursOfThePageInItsSteps) {
     const std::vector<Made> all = Flatten(shell::CreationOrder());
     auto at = [&](const char* set, int index) {
-        return std::find_if(all.begin(), all.end(), [&](const Made& m) { return m.set == set && m.index == index; });
+        return std::find_if(all.begin(), all.end(),
+                            [&](const Made& m) { return m.set == set && m.index == index; });
     };
     const auto era0 = at("ERA", 0);
     ASSERT_NE(era0, all.end());
@@ -386,10 +396,12 @@ TEST(JisEnglishCreationOrder, NeighboursOfThePageInItsSteps) {
     EXPECT_EQ(*(era0 + 1), (Made{6, "JRA", 0}));
     EXPECT_EQ(*(era0 + 2), (Made{6, "ERA", 1}));
     for (const Made& m : all)
-        if (m.step >= 7 && m.step <= 9) EXPECT_EQ(m.set, "ERA") << "steps 7 to 9 make swatches only";
-    const auto colourModel = at("ERA", 137);
-    ASSERT_NE(colourModel + 2, all.end());
-    EXPECT_EQ(*(colourModel + 2), (Made{16, "ColorCV", -1})) << "the editor's controls follow STTitle(5)";
+        if (m.step >= 7 && m.step <= 9)
+            EXPECT_EQ(m.set, "ERA") << "steps 7 to 9 make swatches only";
+    const auto last = at("ERA", 137);
+    ASSERT_NE(last + 2, all.end());
+    EXPECT_EQ(*(last + 2), (Made{16, "ColorCV", -1}))
+        << "the editor's controls follow STTitle(5)";
 }
 
 }  // namespace

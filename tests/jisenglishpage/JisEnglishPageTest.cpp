@@ -68,7 +68,8 @@ TEST(JisEnglishPageBuild, LabelsPrintTheirColumnLineByLine) {
             codes += je::kEntries[size_t(i)].code;
             names += je::kEntries[size_t(i)].name;
         }
-        for (const auto& [label, text] : {std::pair{c.codeLabel, codes}, std::pair{c.nameLabel, names}}) {
+        for (const auto& [label, text] :
+             {std::pair{c.codeLabel, codes}, std::pair{c.nameLabel, names}}) {
             SCOPED_TRACE("EST(" + std::to_string(label) + ")");
             const platform::Label& l = w.EST(label);
             const platform::LabelDesign& d = je::kEST[size_t(label)];
@@ -94,8 +95,10 @@ TEST(JisEnglishPageBuild, LabelsPrintTheirColumnLineByLine) {
 
 TEST(JisEnglishPageBuild, TitlesStandOnThePageAndTakeNoPress) {
     MainWindow& w = FreshWindow();
-    const std::pair<int, const char*> titles[] = {
-        {1, "英名JIS慣用色(122色)"}, {3, "WebColor"}, {4, "安心して使えるWebセーフカラー216色"}, {5, "標準カラー16色"}};
+    const std::pair<int, const char*> titles[] = {{1, "英名JIS慣用色(122色)"},
+                                                  {3, "WebColor"},
+                                                  {4, "安心して使えるWebセーフカラー216色"},
+                                                  {5, "標準カラー16色"}};
     for (const auto& [index, text] : titles) {
         SCOPED_TRACE(index);
         const platform::Label& t = w.STTitle(index);
@@ -136,9 +139,9 @@ TEST(JisEnglishPageBuild, MakerClaimsOnlyThePagesOwnControls) {
     MainWindow& w = FreshWindow();
     const size_t before = w.Controls().size();
     const std::pair<const char*, int> others[] = {
-        {"EST", 8},     {"EST", 16},  {"EST", -1}, {"STTitle", 0}, {"STTitle", 2}, {"STTitle", 6},
-        {"STTitle", 9}, {"ERA", 138}, {"ERA", -1}, {"WRA", 1},     {"JRA", 0},     {"PM2", -1},
-        {"CRA", 0},     {"PM0", -1}};
+        {"EST", 8},     {"EST", 16},    {"EST", -1},  {"STTitle", 0}, {"STTitle", 2},
+        {"STTitle", 6}, {"STTitle", 9}, {"ERA", 138}, {"ERA", -1},    {"WRA", 1},
+        {"JRA", 0},     {"PM2", -1},    {"CRA", 0},   {"PM0", -1}};
     for (const auto& [set, index] : others)
         EXPECT_FALSE(w.MakeJisEnglishControl(set, index)) << set << "(" << index << ")";
     EXPECT_EQ(w.Controls().size(), before);
@@ -150,9 +153,9 @@ TEST(JisEnglishPageBuild, PageControlsStandInTheirTabOrder) {
     MainWindow& w = FreshWindow();
     std::vector<std::string> want;
     for (int i = 0; i <= 119; ++i) want.push_back("ERA(" + std::to_string(i) + ")");
-    for (const char* k : {"PM1", "EST(1)", "EST(0)", "EST(2)", "EST(3)", "EST(4)", "EST(5)", "EST(6)",
-                          "EST(7)", "STTitle(1)", "ERA(120)", "ERA(121)", "WRA(0)", "STTitle(3)",
-                          "SpeakPM1", "STTitle(4)"})
+    for (const char* k :
+         {"PM1", "EST(1)", "EST(0)", "EST(2)", "EST(3)", "EST(4)", "EST(5)", "EST(6)", "EST(7)",
+          "STTitle(1)", "ERA(120)", "ERA(121)", "WRA(0)", "STTitle(3)", "SpeakPM1", "STTitle(4)"})
         want.push_back(k);
     for (int i = 122; i <= 137; ++i) want.push_back("ERA(" + std::to_string(i) + ")");
     want.push_back("STTitle(5)");
@@ -251,7 +254,8 @@ TEST(JisEnglishPageShow, PressesGoThroughLabelsToTheSwatchesOnly) {
             EXPECT_EQ(w.ControlAt(x, y), &swatch) << i;
         }
         const platform::Label& names = w.EST(c.nameLabel);
-        const platform::Control* below = w.ControlAt(names.Left() + 10, w.ERA(c.first + 3).Top() + 6);
+        const platform::Control* below =
+            w.ControlAt(names.Left() + 10, w.ERA(c.first + 3).Top() + 6);
         EXPECT_TRUE(below == nullptr || below->Name() != "ERA") << "EST(" << c.nameLabel << ")";
     }
     for (int t : {1, 3, 4, 5}) {

@@ -55,19 +55,20 @@ TEST(JisEnglishPick, PickShowsTheEntryOnTheChosenPreviewTarget) {
         const char* picked;
     };
     const Case cases[] = {
-        {"ERA", 1, 0, 0xAE2B52, "コチニールレッド"},   {"ERA", 1, 1, 0xAE2B52, "コチニールレッド"},
-        {"ERA", 1, 2, 0xAE2B52, "コチニールレッド"},   {"ERA", 1, -1, 0xAE2B52, "コチニールレッド"},
-        {"ERA", 15, 0, 0xDF3447, "レッド"},            {"ERA", 16, 0, 0xDF3447, "トマトレッド"},
-        {"ERA", 56, 0, 0xEDD634, "カナリヤ"},          {"ERA", 119, 1, 0x4B474D, "チャコールグレイ"},
-        {"ERA", 108, 0, 0xF0F0F0, "ホワイト"},         {"ERA", 125, 0, 0xFFFFFF, "ホワイト"},
-        {"ERA", 121, 2, 0x212121, "ブラック"},         {"ERA", 122, 2, 0x000000, "ブラック"},
-        {"ERA", 123, 0, 0x808080, "グレー"},           {"ERA", 137, 0, 0x00FFFF, "アクア"},
-        {"WRA", 130, 0, 0x999999, "WebColor"},         {"WRA", 1, 1, 0x000000, "WebColor"},
-        {"WRA", 216, 2, 0xFFFFFF, "WebColor"},         {"WRA", 37, -1, 0x330000, "WebColor"},
+        {"ERA", 1, 0, 0xAE2B52, "コチニールレッド"}, {"ERA", 1, 1, 0xAE2B52, "コチニールレッド"},
+        {"ERA", 1, 2, 0xAE2B52, "コチニールレッド"}, {"ERA", 1, -1, 0xAE2B52, "コチニールレッド"},
+        {"ERA", 15, 0, 0xDF3447, "レッド"},          {"ERA", 16, 0, 0xDF3447, "トマトレッド"},
+        {"ERA", 56, 0, 0xEDD634, "カナリヤ"},        {"ERA", 119, 1, 0x4B474D, "チャコールグレイ"},
+        {"ERA", 108, 0, 0xF0F0F0, "ホワイト"},       {"ERA", 125, 0, 0xFFFFFF, "ホワイト"},
+        {"ERA", 121, 2, 0x212121, "ブラック"},       {"ERA", 122, 2, 0x000000, "ブラック"},
+        {"ERA", 123, 0, 0x808080, "グレー"},         {"ERA", 137, 0, 0x00FFFF, "アクア"},
+        {"WRA", 130, 0, 0x999999, "WebColor"},       {"WRA", 1, 1, 0x000000, "WebColor"},
+        {"WRA", 216, 2, 0xFFFFFF, "WebColor"},       {"WRA", 37, -1, 0x330000, "WebColor"},
     };
     for (const Case& c : cases) {
         const bool cell = std::string(c.set) == "WRA";
-        SCOPED_TRACE(std::string(c.set) + "(" + std::to_string(c.index) + ") target " + std::to_string(c.target));
+        SCOPED_TRACE(std::string(c.set) + "(" + std::to_string(c.index) + ") target " +
+                     std::to_string(c.target));
         MainWindow& w = PageWindow();
         ChooseTarget(w, c.target);
         platform::Clipboard::SetText(kUntouched);
@@ -134,7 +135,8 @@ TEST(JisEnglishPick, SwatchesSpeakTheirEnglishNameAndCellsNothing) {
 
     platform::AudioLog::Clear();
     w.speaking = true;
-    const std::vector<std::string> spoken = {"Cochineal Red", "ash Grey", "Charcoal Gey", "Tomato red", "Gray"};
+    const std::vector<std::string> spoken = {"Cochineal Red", "ash Grey", "Charcoal Gey",
+                                             "Tomato red", "Gray"};
     for (int i : {1, 114}) PressSwatch(w, i);
     PressCell(w, 130);
     for (int i : {119, 16, 123}) PressSwatch(w, i);
@@ -144,7 +146,8 @@ TEST(JisEnglishPick, SwatchesSpeakTheirEnglishNameAndCellsNothing) {
     }
     testing_support::Pump(300);
     EXPECT_EQ(SpeechEvents(), 5) << "the cell adds nothing to the speech";
-    for (const std::string& e : platform::AudioLog::Events()) EXPECT_EQ(e.find("WebColor"), std::string::npos) << e;
+    for (const std::string& e : platform::AudioLog::Events())
+        EXPECT_EQ(e.find("WebColor"), std::string::npos) << e;
     platform::AudioLog::Enable(false);
 }
 
@@ -159,7 +162,8 @@ TEST(JisEnglishPick, ShiftDragsTheColourAndPicksNothing) {
                          Case{"ERA", 131, 0x00FF00, 24, 12}}) {
         SCOPED_TRACE(std::string(c.set) + "(" + std::to_string(c.index) + ")");
         MainWindow& w = PageWindow();
-        const platform::Rectangle& swatch = c.set == std::string("ERA") ? w.ERA(c.index) : w.WRA(c.index);
+        const platform::Rectangle& swatch =
+            c.set == std::string("ERA") ? w.ERA(c.index) : w.WRA(c.index);
         platform::Clipboard::SetText(kUntouched);
         const Preview before = Preview::Of(w);
         const Color mixer = w.MixRA.FillColor(), current = w.selectColor, last = w.selectColor2;
@@ -195,7 +199,8 @@ TEST(JisEnglishPick, ShiftDragsTheColourAndPicksNothing) {
 
 TEST(JisEnglishPick, ShiftDragOfACellDroppedOnAMemorySwatchStoresItsColour) {
     MainWindow& w = PageWindow();
-    if (w.MRA.Bound() == 0 || !w.MRA(3).AcceptsPictureDrop()) GTEST_SKIP() << "memory swatches not built";
+    if (w.MRA.Bound() == 0 || !w.MRA(3).AcceptsPictureDrop())
+        GTEST_SKIP() << "memory swatches not built";
     PressCell(w, 130, true);
     testing_support::Drop(w, w.MRA(3), w.LastDragStart().picture);
     EXPECT_EQ(w.MRA(3).FillColor(), Color(0x999999));
@@ -210,9 +215,11 @@ TEST(JisEnglishPick, OnlyTheNewestPickLooksPressedAcrossPages) {
     MainWindow& w = PageWindow();
     auto pressedOnes = [&w] {
         std::vector<std::string> pressed;
-        for (const platform::ControlSet<platform::Rectangle>* set : {&w.CRA, &w.ERA, &w.WRA, &w.JRA, &w.MRA})
+        for (const platform::ControlSet<platform::Rectangle>* set :
+             {&w.CRA, &w.ERA, &w.WRA, &w.JRA, &w.MRA})
             set->ForEach([&](const platform::Rectangle& r) {
-                if (LooksPressed(r)) pressed.push_back(set->Name() + "(" + std::to_string(r.Index()) + ")");
+                if (LooksPressed(r))
+                    pressed.push_back(set->Name() + "(" + std::to_string(r.Index()) + ")");
             });
         return pressed;
     };
