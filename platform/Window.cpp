@@ -421,8 +421,12 @@ void Window::Add(const std::string& name, Control& control) {
 
 void Window::Open() {
     EnableMenus(impl_->top.menuBar(), menuBar_, menuHandlers_);
-    for (Control* c : controls_)
+    // An Open handler may add controls: walk by position, so the list may grow under the
+    // walk, and the added controls have their own Open run after the ones made before them.
+    for (size_t i = 0; i < controls_.size(); ++i) {
+        Control* c = controls_[i];
         if (c->Open) Dispatch("Open", c->Open);
+    }
     Event_Open();
     Show();
 }

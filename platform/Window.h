@@ -61,6 +61,7 @@ public:
     const std::vector<Control*>& Controls() const { return controls_; }
 
     // Runs the controls' Open handlers in creation order, then Event_Open, then shows.
+    // Controls an Open handler adds are opened too, after those that were there before.
     void Open();
     void Show();
     void Close();

@@ -167,6 +167,8 @@ public:
     bool ERA_MouseDown(platform::Rectangle& r, int x, int y);
     bool JRA_MouseDown(platform::Rectangle& r, int x, int y);
     bool WRA_MouseDown(platform::Rectangle& r, int x, int y);
+    // The 216 web-safe cells WRA(1) to WRA(216), copied from WRA(0) when TP opens.
+    void MakeWebSafePalette();
     bool FRA_MouseDown(platform::Rectangle& r, int x, int y);
 
     // Tool strips.

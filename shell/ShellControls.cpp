@@ -233,6 +233,8 @@ void MainWindow::Speaker_MouseExit(platform::Canvas& canvas) {
     canvas.SetBackdrop(speaking ? resources::Speaker0() : resources::Speaker1());
 }
 
-// Web-safe palette cells are made from their template once the English JIS page
-// exists; the ColorName entry 141 is what the first ResetRA raises.
-void MainWindow::TP_Open() { cIndex[0] = 141; }
+// The ColorName entry 141 is what the first ResetRA raises.
+void MainWindow::TP_Open() {
+    MakeWebSafePalette();
+    cIndex[0] = 141;
+}

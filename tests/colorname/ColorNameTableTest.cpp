@@ -1,8 +1,9 @@
 #include "catalogues/colorname/ColorNameTable.h"
 
 #include "shell/CreationOrder.h"
-#include "tests/support/PrintedCode.h"
 #include "tests/support/DesignChecks.h"
+#include "tests/support/MadeControls.h"
+#include "tests/support/PrintedCode.h"
 
 #include <gtest/gtest.h>
 
@@ -343,25 +344,8 @@ TEST(ColorNamePage, EveryControlLiesInTheTabPanel) {
         EXPECT_TRUE(Inside(r, kTabPanel)) << name << " " << Describe(r);
 }
 
-// One control of the window's creation order: a set member, or a single control (index -1).
-struct Made {
-    int step;
-    std::string set;
-    int index;
-    bool operator==(const Made&) const = default;
-};
-
-std::vector<Made> Flatten(std::span<const shell::MakeRow> rows) {
-    std::vector<Made> made;
-    for (const shell::MakeRow& r : rows) {
-        if (r.first < 0) {
-            made.push_back({r.step, r.set, -1});
-            continue;
-        }
-        for (int i = r.first; i <= r.last; ++i) made.push_back({r.step, r.set, i});
-    }
-    return made;
-}
+using testing_support::Flatten;
+using testing_support::Made;
 
 bool OfThisPage(const Made& m) {
     if (m.set == "CRA" || m.set == "PM0" || m.set == "SpeakPM0") return true;

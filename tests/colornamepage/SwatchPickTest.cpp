@@ -11,58 +11,21 @@
 #include "platform/System.h"
 #include "platform/audio/AudioLog.h"
 #include "tests/colornamepage/PageDriver.h"
+#include "tests/support/PickChecks.h"
 
 using colorname_testing::PressSwatch;
 using colorname_testing::RevealedWindow;
 using platform::Color;
+using testing_support::ChooseTarget;
+using testing_support::Logged;
 using testing_support::LooksPressed;
 using testing_support::LooksRaised;
+using testing_support::Preview;
+using testing_support::Served;
 
 namespace {
 
 constexpr const char* kUntouched = "untouched";
-
-// What the preview shows, to tell which target a pick served.
-struct Preview {
-    Color palet;
-    std::array<Color, 3> texts, lines;
-    std::array<std::string, 3> names, codes;
-    bool operator==(const Preview&) const = default;
-
-    static Preview Of(MainWindow& w) {
-        Preview p;
-        p.palet = w.PaletRA.FillColor();
-        for (int k = 0; k < 3; ++k) {
-            p.texts[k] = w.SST(k).TextColor();
-            p.lines[k] = w.Ln(k).FillColor();
-            p.names[k] = w.EF(k).Text();
-            p.codes[k] = w.HSt(k).Text();
-        }
-        return p;
-    }
-};
-
-void ChooseTarget(MainWindow& w, int target) {
-    for (int k = 0; k < 3; ++k) w.RB(k).SetValue(k == target);
-}
-
-// The preview as it should be after `before` took colour, name and code on target.
-Preview Served(Preview p, int target, Color colour, const std::string& name, const std::string& code) {
-    if (target == 0) p.palet = colour;
-    if (target == 1) p.texts = {colour, colour, colour};
-    if (target == 2) p.lines = {colour, colour, colour};
-    if (target >= 0) {
-        p.names[size_t(target)] = name;
-        p.codes[size_t(target)] = code;
-    }
-    return p;
-}
-
-bool Logged(const std::string& prefix) {
-    for (const std::string& e : platform::AudioLog::Events())
-        if (e.rfind(prefix, 0) == 0) return true;
-    return false;
-}
 
 TEST(SwatchPick, PickShowsTheEntryOnTheChosenPreviewTarget) {
     struct Case {

@@ -127,6 +127,35 @@ TEST_F(Fixture, ModifiersOfThePressAreWhatTheHandlerReads) {
     EXPECT_TRUE(option);
 }
 
+// An Open handler may add controls, as a palette made when its window opens does: the pass
+// goes on over a list that grows under it, and opens every added control once, after the
+// controls made before it.
+TEST_F(Fixture, ControlsAddedByAnOpenHandlerAreOpenedAfterTheOthers) {
+    auto& first = Box(0, {0, 0, 10, 10});
+    auto& maker = Box(1, {20, 0, 10, 10});
+    auto& last = Box(2, {40, 0, 10, 10});
+    constexpr int kAdded = 500;  // far past any spare room of the list
+    auto opened = [this](const Rectangle& b) { log.push_back("open " + std::to_string(b.Index())); };
+    first.Open = [&] { opened(first); };
+    last.Open = [&] { opened(last); };
+    maker.Open = [&] {
+        opened(maker);
+        for (int i = 3; i < 3 + kAdded; ++i) {
+            auto& b = Box(i, {i, 20, 1, 1});
+            b.Open = [&opened, &b] { opened(b); };
+        }
+    };
+    w.Open();
+
+    std::vector<std::string> want;
+    for (int i = 0; i < 3 + kAdded; ++i) want.push_back("open " + std::to_string(i));
+    EXPECT_EQ(log, want);
+    ASSERT_EQ(w.Controls().size(), size_t(3 + kAdded));
+    EXPECT_EQ(w.Controls().back(), &boxes(2 + kAdded));
+    w.SimulatePress(3 + kAdded - 1, 20);
+    EXPECT_EQ(log.back(), "down " + std::to_string(2 + kAdded) + " 0,0") << "an added control takes presses";
+}
+
 TEST_F(Fixture, DropsReachTheTopmostPictureTarget) {
     auto& under = Box(0, {0, 0, 50, 50});
     auto& over = Box(1, {10, 10, 20, 20});

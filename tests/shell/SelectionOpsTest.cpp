@@ -86,6 +86,19 @@ TEST(ResetRATest, RaisesTheRememberedMembersAndNothingElse) {
     EXPECT_EQ(w.cIndex[0], 5);
 }
 
+TEST(ResetRATest, RaisesTheRememberedJisEnglishSwatchAndWebSafeCell) {
+    MainWindow& w = FreshWindow();
+    if (w.ERA.Bound() == 0 || w.WRA.Bound() < 101) GTEST_SKIP() << "JIS English page not built";
+    w.cIndex[1] = 7;
+    w.cIndex[3] = 100;
+    for (auto* r : {&w.ERA(7), &w.ERA(8), &w.WRA(100), &w.WRA(101)}) MainWindow::PressedBevel(*r);
+    w.ResetRA();
+    EXPECT_EQ(w.ERA(7).TopLeftColor(), platform::System::LightBevelColor());
+    EXPECT_EQ(w.WRA(100).TopLeftColor(), platform::System::LightBevelColor());
+    EXPECT_EQ(w.ERA(8).TopLeftColor(), platform::System::DarkBevelColor()) << "not remembered";
+    EXPECT_EQ(w.WRA(101).TopLeftColor(), platform::System::DarkBevelColor()) << "not remembered";
+}
+
 TEST(ResetRATest, AnIndexWithNoMemberIsANilObjectError) {
     MainWindow& w = FreshWindow();
     if (w.CRA.Bound() == 0) GTEST_SKIP() << "ColorName page not built";

@@ -34,9 +34,11 @@ TEST_F(LayoutTest, LastThreeStepsMakeTheirControlsInTheirOrderEndingWithMixedCle
     const auto& cs = w().Controls();
     std::vector<std::string> got;
     bool after = false;
+    // The web-safe cells the tab panel adds when the window opens come after MixedClear.
     for (const platform::Control* c : cs) {
         if (after) got.push_back(Key(*c));
         if (Key(*c) == "Ln(0)") after = true;
+        if (Key(*c) == "MixedClear") break;
     }
     EXPECT_EQ(got, want);
     ASSERT_GE(cs.size(), 3u);

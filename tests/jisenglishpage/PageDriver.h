@@ -1,0 +1,22 @@
+#pragma once
+// Drives the "JIS(英語)" page of a freshly built window as a user would.
+#include "tests/support/TestWindow.h"
+
+namespace jisenglish_testing {
+
+// A window as at start, with the page's tab chosen.
+inline MainWindow& PageWindow() {
+    MainWindow& w = testing_support::FreshWindow();
+    w.TP.SetValue(1);
+    return w;
+}
+
+// A press and release in the middle of swatch ERA(i) or web-safe cell WRA(n).
+inline void PressSwatch(MainWindow& w, int i, bool shift = false) {
+    testing_support::Click(w, w.ERA(i), shift);
+}
+inline void PressCell(MainWindow& w, int n, bool shift = false) {
+    testing_support::Click(w, w.WRA(n), shift);
+}
+
+}  // namespace jisenglish_testing
