@@ -44,6 +44,8 @@ std::filesystem::path FolderForEmptyPath();
 // "X.app" runs X.app/Contents/bin/X; other files open with the desktop's handler.
 // Returns false, with the reason on stderr, when nothing could be started.
 bool Launch(const std::filesystem::path& item, bool activate = true);
+// Test use: the process the last successful Launch started; 0 before any.
+long long LastLaunchedProcess();
 // Replaces the file in one step: written to a temporary file that is renamed over it.
 bool WriteAtomically(const std::filesystem::path& file, const std::string& content,
                      std::string* error = nullptr);
