@@ -16,7 +16,8 @@ MainMenuBar::MainMenuBar() {
 }
 
 void MainMenuBar::Untitled0() {
-    BuildMenu(*this, {"FileMenu", Kind::Plain, "ファイル", "", true}, {{"FileQuit", Kind::Quit, "終了", "Cmd+Q", true}});
+    BuildMenu(*this, {"FileMenu", Kind::Plain, "ファイル", "", true},
+              {{"FileQuit", Kind::Quit, "終了", "Cmd+Q", true}});
 }
 
 void MainMenuBar::Untitled1() {

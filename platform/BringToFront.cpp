@@ -1,13 +1,12 @@
 #include "platform/BringToFront.h"
 
 #include <cstdlib>
-#include <cstring>
 
 #include <QGuiApplication>
 #include <QWidget>
 
 #if __has_include(<xcb/xcb.h>)
-#include <xcb/xcb.h>
+#include "platform/XcbAtom.h"
 #define TW_HAVE_XCB 1
 #endif
 
@@ -16,15 +15,8 @@ namespace platform::detail {
 #ifdef TW_HAVE_XCB
 namespace {
 
-xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
-    auto* reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : XCB_NONE;
-    std::free(reply);
-    return atom;
-}
-
 bool WindowManagerRuns(xcb_connection_t* c, xcb_window_t root) {
-    const xcb_atom_t check = Atom(c, "_NET_SUPPORTING_WM_CHECK");
+    const xcb_atom_t check = XcbAtom(c, "_NET_SUPPORTING_WM_CHECK");
     auto* reply = xcb_get_property_reply(
         c, xcb_get_property(c, 0, root, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
     const bool runs = reply && xcb_get_property_value_length(reply) == 4;
@@ -39,7 +31,7 @@ void ActivateOnX11(xcb_connection_t* c, xcb_window_t window) {
         event.response_type = XCB_CLIENT_MESSAGE;
         event.format = 32;
         event.window = window;
-        event.type = Atom(c, "_NET_ACTIVE_WINDOW");
+        event.type = XcbAtom(c, "_NET_ACTIVE_WINDOW");
         event.data.data32[0] = 2;  // a pager's request
         event.data.data32[1] = XCB_CURRENT_TIME;
         xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,

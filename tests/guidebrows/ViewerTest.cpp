@@ -45,8 +45,8 @@ TEST_F(Viewer, StartUpOpensOneFixedHelpWindowShowingTheStartPage) {
     EXPECT_EQ(view.Height(), 680) << "a band of bare window stays below the view";
     EXPECT_EQ(view.File(), platform::Files::FolderForEmptyPath() / "Index.html");
     const std::string page = view.PlainText();
-    for (const char* part : {"Tintwell ヘルプ", "タブページ", "プレビュー", "スポイト", "メモリースウォッチ",
-                             "ミキサー", "音声", "リセット", "キー操作", "Ctrl＋クリック", "Shift＋ドラッグ", "Alt"})
+    for (const char* part : {"Tintwell ヘルプ", "タブページ", "プレビュー", "スポイト", "メモリースウォッチ", "ミキサー",
+                             "音声", "リセット", "キー操作", "Ctrl＋クリック", "Shift＋ドラッグ", "Alt"})
         EXPECT_NE(page.find(part), std::string::npos) << part;
     EXPECT_TRUE(view.HasFocus()) << "the view is first in the tab order";
 }
