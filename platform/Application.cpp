@@ -4,10 +4,13 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QTranslator>
 
 #include "platform/Errors.h"
@@ -75,6 +78,18 @@ void Application::Quit(int code) {
     QCoreApplication::exit(code);
 }
 
+std::vector<std::filesystem::path> TakeDocumentArguments(int& argc, char** argv) {
+    std::vector<std::filesystem::path> documents;
+    for (int i = 1; i < argc; ++i) {
+        if (!*argv[i]) continue;  // an empty argument names no file
+        std::error_code ec;
+        const auto file = std::filesystem::absolute(argv[i], ec);
+        documents.push_back(ec ? std::filesystem::path(argv[i]) : file);
+    }
+    argc = std::min(argc, 1);
+    return documents;
+}
+
 struct Runtime::Impl {
     Impl(int& argc, char** argv) : app(argc, argv) {
         // Qt's own dialogs speak Japanese, as the rest of the program does.
@@ -116,7 +131,8 @@ struct Runtime::Impl {
     }
 };
 
-Runtime::Runtime(int& argc, char** argv) {
+Runtime::Runtime(int& argc, char** argv, Arguments use) {
+    if (use == Arguments::Documents) documents_ = TakeDocumentArguments(argc, argv);
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     impl_ = std::make_unique<Impl>(argc, argv);
     QApplication::setStyle("Fusion");
@@ -132,6 +148,9 @@ Runtime::~Runtime() = default;
 int Runtime::Exec(Application& app) {
     QObject::connect(&impl_->app, &QCoreApplication::aboutToQuit, [&app] { app.RunCloseOnce(); });
     Dispatch("App.Event_Open", [&app] { app.Event_Open(); });
+    for (const auto& file : documents_)
+        QTimer::singleShot(0, &impl_->app,
+                           [&app, file] { Dispatch("App.Event_OpenDocument", [&] { app.Event_OpenDocument(file); }); });
     return impl_->app.exec();
 }
 

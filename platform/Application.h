@@ -1,10 +1,12 @@
 #pragma once
 // The application object: the event loop, the menu bar shared with the window, the
 // application's menu handler table and the quit order.
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -29,11 +31,16 @@ public:
     // Ends the event loop with this exit code; Event_Close runs first, while the
     // windows are still readable.
     void Quit(int code = 0);
+    // On: the program quits as soon as its last window has closed.
+    void SetAutoQuit(bool on) { autoQuit_ = on; }
+    bool AutoQuit() const { return autoQuit_; }
 
     virtual void Event_Open() {}
     virtual void Event_Close() {}
     virtual void Event_Activate() {}
     virtual void Event_AppearanceChanged() {}
+    // A file the system asks the program to open; empty when the request named none.
+    virtual void Event_OpenDocument(const std::filesystem::path& /*file*/) {}
 
     // Layer use: runs Event_Close once, however the program is asked to quit.
     void RunCloseOnce();
@@ -43,18 +50,30 @@ private:
     MenuBar* menuBar_ = nullptr;
     int major_ = 0, minor_ = 0, revision_ = 0;
     bool closed_ = false;
+    bool autoQuit_ = false;
 };
+
+// Every argument after the program's name, as a file made absolute; argc is left at 1, so
+// that Qt takes no option from the command line.
+std::vector<std::filesystem::path> TakeDocumentArguments(int& argc, char** argv);
 
 // The GUI runtime: made once before anything else of the layer.
 class Runtime {
 public:
-    Runtime(int& argc, char** argv);
+    // Documents: every argument after the program's name is a file to open, whatever it
+    // looks like; Qt sees none of them (nor takes options from the command line).
+    enum class Arguments { QtOptions, Documents };
+    Runtime(int& argc, char** argv, Arguments use = Arguments::QtOptions);
     ~Runtime();
-    // Runs the event loop; the result is the quit code.
+    // The files named on the command line, made absolute.
+    const std::vector<std::filesystem::path>& Documents() const { return documents_; }
+    // Runs the event loop; the result is the quit code. Event_Open comes first, then one
+    // Event_OpenDocument for each of the documents.
     int Exec(Application& app);
 
 private:
     struct Impl;
+    std::vector<std::filesystem::path> documents_;
     std::unique_ptr<Impl> impl_;
 };
 

@@ -60,6 +60,15 @@ void* Control::NativeHandle() {
     return native_.get();
 }
 
+void Control::AddMenuHandler(const std::string& itemName, std::function<bool()> handler) {
+    menuHandlers_[itemName] = std::move(handler);
+}
+
+bool Control::HandleMenu(const std::string& itemName) {
+    auto it = menuHandlers_.find(itemName);
+    return it != menuHandlers_.end() && it->second();
+}
+
 void Control::Attach(Window& window, const std::string& name, QWidget*) {
     window_ = &window;
     name_ = name;

@@ -4,6 +4,7 @@
 // controls that take typing or dragging (text fields, sliders, buttons) carry a native
 // widget. Positions are window coordinates, also for controls on a tab page.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,6 +70,16 @@ public:
     void AcceptPictureDrop() { acceptsPictures_ = true; }
     bool AcceptsPictureDrop() const { return acceptsPictures_; }
     std::function<void(DragItem& item)> DropObject;
+    // Drops of files, by file-type name (see FileTypeAdmits). A control without a
+    // DropObject handler passes the files it takes on to its window.
+    void AcceptFileDrop(const std::string& fileTypeName) { fileTypes_.push_back(fileTypeName); }
+    const std::vector<std::string>& FileDropTypes() const { return fileTypes_; }
+
+    // Menu commands for this control: asked first while it has the keyboard focus, and
+    // their items are enabled only then.
+    void AddMenuHandler(const std::string& itemName, std::function<bool()> handler);
+    bool HandleMenu(const std::string& itemName);  // false if no handler took it
+    bool HasMenuHandler(const std::string& itemName) const { return menuHandlers_.count(itemName) > 0; }
 
     // The native handle the runtime stand-in sends messages to (see Native.h).
     void* NativeHandle();
@@ -97,6 +108,8 @@ private:
     bool enabled_ = true;
     bool transparent_ = false;
     bool acceptsPictures_ = false;
+    std::vector<std::string> fileTypes_;
+    std::map<std::string, std::function<bool()>> menuHandlers_;
     Control* parent_ = nullptr;
     int page_ = 0;
     Window* window_ = nullptr;

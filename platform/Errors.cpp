@@ -5,7 +5,18 @@
 
 namespace platform {
 
-void Report(const std::string& message) { std::fprintf(stderr, "Tintwell: %s\n", message.c_str()); }
+namespace {
+std::string& ProgramName() {
+    static std::string name = "Tintwell";
+    return name;
+}
+}  // namespace
+
+void SetReportName(const std::string& programName) { ProgramName() = programName; }
+
+void Report(const std::string& message) {
+    std::fprintf(stderr, "%s: %s\n", ProgramName().c_str(), message.c_str());
+}
 
 void Dispatch(const char* where, const std::function<void()>& handler) {
     try {

@@ -17,7 +17,8 @@ public:
 // program goes on with the next event.
 void Dispatch(const char* where, const std::function<void()>& handler);
 
-// Writes one line to stderr, prefixed with the program's name.
+// Writes one line to stderr, prefixed with the program's name ("Tintwell" unless set).
 void Report(const std::string& message);
+void SetReportName(const std::string& programName);
 
 }  // namespace platform

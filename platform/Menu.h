@@ -1,6 +1,7 @@
 #pragma once
 // One menu model, shown as the window's menu bar. Commands reach handlers by the
 // item's Name: the window's table first, then the application's.
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,5 +40,19 @@ public:
 private:
     std::vector<std::unique_ptr<MenuItem>> menus_;
 };
+
+// An item's settings, applied in this order: Name, AutoEnabled, text, Visible, Shortcut.
+struct MenuItemDesign {
+    const char* name;
+    MenuItem::Kind kind;
+    const char* text;
+    const char* shortcut;  // "" for none
+    bool autoEnabled;
+};
+
+std::unique_ptr<MenuItem> MakeMenuItem(const MenuItemDesign& design);
+// Appends a top-level menu to the bar, then each item to that menu, looked up by its Name
+// for every append; a lookup that finds nothing is a NilObjectException.
+void BuildMenu(MenuBar& bar, const MenuItemDesign& top, std::initializer_list<MenuItemDesign> items);
 
 }  // namespace platform

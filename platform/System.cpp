@@ -102,6 +102,10 @@ fs::path FolderForEmptyPath() {
     return p;
 }
 
+static long long g_lastLaunched = 0;
+
+long long LastLaunchedProcess() { return g_lastLaunched; }
+
 bool Launch(const fs::path& item, bool) {
     fs::path program = item;
     if (item.extension() == ".app") program = item / "Contents" / "bin" / item.stem();
@@ -110,10 +114,12 @@ bool Launch(const fs::path& item, bool) {
         Report("cannot start " + item.string() + ": not found");
         return false;
     }
-    if (!QProcess::startDetached(QString::fromStdString(program.string()), {})) {
+    qint64 pid = 0;
+    if (!QProcess::startDetached(QString::fromStdString(program.string()), {}, QString(), &pid)) {
         Report("cannot start " + program.string());
         return false;
     }
+    g_lastLaunched = pid;
     return true;
 }
 

@@ -45,6 +45,8 @@ std::filesystem::path FolderForEmptyPath();
 // "X.app" runs X.app/Contents/bin/X; other files open with the desktop's handler.
 // Returns false, with the reason on stderr, when nothing could be started.
 bool Launch(const std::filesystem::path& item, bool activate = true);
+// Test use: the process the last successful Launch started; 0 before any.
+long long LastLaunchedProcess();
 // Replaces the file in one step: written to a temporary file that is renamed over it.
 // Writes only where the path, or the target of a link there, is a regular file or does
 // not exist: a FIFO, a device or a folder is left as it is and the write fails.

@@ -18,6 +18,7 @@
 
 #include "platform/Application.h"
 #include "platform/Errors.h"
+#include "platform/FileDrop.h"
 #include "platform/Menu.h"
 #include "platform/Private.h"
 #include "platform/QtColor.h"
@@ -128,16 +129,22 @@ protected:
     }
     void leaveEvent(QEvent*) override { Hover(-1, -1); }
     void dragEnterEvent(QDragEnterEvent* e) override {
-        if (e->mimeData()->hasImage()) e->acceptProposedAction();
+        if (e->mimeData()->hasImage() || TakesFiles(*e->mimeData())) e->acceptProposedAction();
     }
     void dragMoveEvent(QDragMoveEvent* e) override {
         const QPoint p = e->position().toPoint();
-        if (e->mimeData()->hasImage() && window_.DropTargetAt(p.x(), p.y()))
+        if (e->mimeData()->hasImage() ? bool(window_.DropTargetAt(p.x(), p.y())) : TakesFiles(*e->mimeData()))
             e->acceptProposedAction();
         else
             e->ignore();
     }
     void dropEvent(QDropEvent* e) override {
+        if (!e->mimeData()->hasImage()) {
+            DragItem item = detail::FilesOf(*e->mimeData());
+            e->acceptProposedAction();
+            window_.DropFiles(item, e->dropAction());
+            return;
+        }
         const QPoint p = e->position().toPoint();
         PicturePtr pic;
         if (e->mimeData()->hasImage())
@@ -148,6 +155,10 @@ protected:
     }
 
 private:
+    bool TakesFiles(const QMimeData& mime) const {
+        return detail::TakesFiles(window_.FileDropTypes(), detail::FilesOf(mime));
+    }
+
     Window& window_;
 };
 
@@ -157,9 +168,18 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override {
-        // The window stays readable until the application has run its close handler.
-        e->ignore();
+        bool refuse = false;
+        Dispatch("Event_CancelClose", [&] { refuse = window_.Event_CancelClose(false); });
+        if (refuse) {
+            e->ignore();
+            return;
+        }
+        // Hidden, not deleted: the window stays readable until the application has run
+        // its close handler.
         Dispatch("Event_Close", [this] { window_.Event_Close(); });
+        e->accept();
+        Application* app = Application::Instance();
+        if (app && app->AutoQuit() && !OtherWindowShown()) app->Quit(0);
     }
     void changeEvent(QEvent* e) override {
         if (e->type() == QEvent::ActivationChange)
@@ -173,6 +193,12 @@ protected:
     }
 
 private:
+    bool OtherWindowShown() const {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != this && w->isVisible() && dynamic_cast<TopLevelWindow*>(w)) return true;
+        return false;
+    }
+
     Window& window_;
 };
 
@@ -378,6 +404,8 @@ void Window::SetMenuBar(MenuBar* bar) {
                     return;
                 }
                 Dispatch(name.c_str(), [&] {
+                    Control* focused = FocusedControl();
+                    if (focused && focused->HandleMenu(name)) return;
                     if (!HandleMenu(name))
                         if (Application* app = Application::Instance()) app->HandleMenu(name);
                 });
@@ -395,15 +423,25 @@ bool Window::HandleMenu(const std::string& itemName) {
     return it != menuHandlers_.end() && it->second();
 }
 
+Control* Window::FocusedControl() const {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus) return nullptr;
+    for (Control* c : controls_)
+        if (QWidget* w = c->Widget(); w && (w == focus || w->isAncestorOf(focus))) return c;
+    return nullptr;
+}
+
 // Enables what has something behind it: the quit item, or a bound handler.
-static void EnableMenus(QMenuBar* qbar, MenuBar* bar, const std::map<std::string, std::function<bool()>>& own) {
+static void EnableMenus(QMenuBar* qbar, MenuBar* bar, const std::map<std::string, std::function<bool()>>& own,
+                        const Control* focused) {
     if (!bar) return;
     Application* app = Application::Instance();
     for (const auto& menu : bar->Menus()) {
         for (const auto& item : menu->Items()) {
             QAction* a = qbar->findChild<QAction*>(QString::fromStdString(item->Name));
             if (!a) continue;
-            const bool bound = own.count(item->Name) || (app && app->HasMenuHandler(item->Name));
+            const bool bound = own.count(item->Name) || (app && app->HasMenuHandler(item->Name)) ||
+                               (focused && focused->HasMenuHandler(item->Name));
             const bool quit = item->GetKind() == MenuItem::Kind::Quit;
             a->setEnabled(item->AutoEnabled && (bound || quit));
         }
@@ -419,8 +457,21 @@ void Window::Add(const std::string& name, Control& control) {
     control.Invalidate();
 }
 
+Control* Window::FindControl(const std::string& name) const {
+    for (Control* c : controls_)
+        if (c->Name() == name) return c;
+    return nullptr;
+}
+
+void Window::DropFiles(DragItem& item, int64_t action) {
+    if (!detail::TakesFiles(fileTypes_, item)) return;
+    Dispatch("Event_DropObject", [&] { Event_DropObject(item, action); });
+}
+
 void Window::Open() {
-    EnableMenus(impl_->top.menuBar(), menuBar_, menuHandlers_);
+    auto enable = [this] { EnableMenus(impl_->top.menuBar(), menuBar_, menuHandlers_, FocusedControl()); };
+    enable();
+    QObject::connect(qApp, &QApplication::focusChanged, &impl_->top, enable);
     // An Open handler may add controls: walk by position, so the list may grow under the
     // walk, and the added controls have their own Open run after the ones made before them.
     for (size_t i = 0; i < controls_.size(); ++i) {

@@ -3,6 +3,7 @@
 // made earlier. A press goes to the topmost shown control that handles presses;
 // labels without handlers let presses through to what lies below, and a press that
 // no control takes goes to the window's own Event_MouseDown.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "platform/Controls.h"
+#include "platform/DragItem.h"
 #include "platform/Picture.h"
 
 class QWidget;
@@ -17,17 +19,6 @@ class QWidget;
 namespace platform {
 
 class MenuBar;
-
-// What a drop brings: the picture, if the dragged item held one.
-class DragItem {
-public:
-    explicit DragItem(PicturePtr picture) : picture_(std::move(picture)) {}
-    bool PictureAvailable() const { return bool(picture_); }
-    const PicturePtr& GetPicture() const { return picture_; }
-
-private:
-    PicturePtr picture_;
-};
 
 class Window {
 public:
@@ -55,10 +46,13 @@ public:
     void SetMenuBar(MenuBar* bar);
     void AddMenuHandler(const std::string& itemName, std::function<bool()> handler);
     bool HandleMenu(const std::string& itemName);  // false if no handler took it
+    // The control that has the keyboard focus now, if it is one of this window's.
+    Control* FocusedControl() const;
 
     // Adds a control under its set's (or its own) name; stacking follows this order.
     void Add(const std::string& name, Control& control);
     const std::vector<Control*>& Controls() const { return controls_; }
+    Control* FindControl(const std::string& name) const;  // the first added under the name
 
     // Runs the controls' Open handlers in creation order, then Event_Open, then shows.
     // Controls an Open handler adds are opened too, after those that were there before.
@@ -66,6 +60,12 @@ public:
     void Show();
     void Close();
     bool IsOpen() const;
+
+    // Files dropped on the window, by file-type name (see FileTypeAdmits); they reach
+    // Event_DropObject, also when dropped on a control that passes them on.
+    void AcceptFileDrop(const std::string& fileTypeName) { fileTypes_.push_back(fileTypeName); }
+    const std::vector<std::string>& FileDropTypes() const { return fileTypes_; }
+    void DropFiles(DragItem& item, int64_t action);  // layer use
 
     // Starts dragging a picture from the given window rectangle; returns when the drag ends.
     void StartPictureDrag(const Rect& from, PicturePtr picture);
@@ -87,6 +87,9 @@ public:
     // Window events.
     virtual void Event_Open() {}
     virtual void Event_Close() {}
+    // True refuses the close; appQuitting tells whether the whole program is quitting.
+    virtual bool Event_CancelClose(bool /*appQuitting*/) { return false; }
+    virtual void Event_DropObject(DragItem&, int64_t /*action*/) {}
     virtual bool Event_MouseDown(int, int) { return false; }
     virtual void Event_MouseDrag(int, int) {}
     virtual void Event_Activate() {}
@@ -111,6 +114,7 @@ private:
     std::unique_ptr<Impl> impl_;
     std::vector<Control*> controls_;
     std::map<std::string, std::function<bool()>> menuHandlers_;
+    std::vector<std::string> fileTypes_;
     TabPanel* tabPanel_ = nullptr;
     MenuBar* menuBar_ = nullptr;
     DragStart lastDrag_;

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <thread>
+
 #include <QAction>
 #include <QMenuBar>
 #include <QMainWindow>
@@ -79,9 +86,51 @@ TEST(MenuTest, CopyGoesToTheWindowHelpAndAboutToTheApplication) {
     EXPECT_FALSE(app.HasMenuHandler("EditCopy"));
     EXPECT_FALSE(w.HandleMenu("Help"));
     EXPECT_TRUE(app.HandleMenu("About"));
-    // Help starts the viewer if it is there and reports on stderr if not; it returns false either way.
+}
+
+namespace {
+
+// A started program is gone, or left as a zombie that nobody has reaped yet.
+bool Running(long long pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return false;
+    const auto close = line.rfind(')');
+    return close != std::string::npos && line.size() > close + 2 && line[close + 2] != 'Z';
+}
+
+bool EndsWithin(long long pid, std::chrono::seconds limit) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (Running(pid))
+        if (std::chrono::steady_clock::now() > until) return false;
+        else std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return true;
+}
+
+}  // namespace
+
+// Each Help is a launch request of its own; the viewer's second start hands over to the
+// first and ends, so one viewer stays.
+TEST(MenuTest, HelpTwiceReturnsFalseAndLeavesOneViewer) {
+    FreshWindow();
+    App& app = startup::TheApp();
     EXPECT_FALSE(app.HandleMenu("Help"));
+    const long long first = platform::Files::LastLaunchedProcess();
+    if (first == 0) GTEST_SKIP() << "the help viewer is not built; Help reported it on stderr";
     EXPECT_FALSE(app.HandleMenu("Help"));
+    const long long second = platform::Files::LastLaunchedProcess();
+    ASSERT_NE(second, first);
+
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (Running(first) && Running(second) && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const bool firstStays = Running(first);
+    EXPECT_NE(firstStays, Running(second)) << "exactly one viewer keeps running";
+    const long long stays = firstStays ? first : second;
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(Running(stays));
+    ::kill(pid_t(stays), SIGTERM);
+    EXPECT_TRUE(EndsWithin(stays, std::chrono::seconds(10)));
 }
 
 TEST(MenuTest, CopyPutsTheCurrentCodeOnTheClipboardEvenWithTheEyedropperOn) {

@@ -1,0 +1,81 @@
+#include "guidebrows/MW.h"
+
+#include "guidebrows/MainMenuBar.h"
+#include "platform/Errors.h"
+#include "platform/System.h"
+
+namespace guidebrows {
+
+MW* MW::current_ = nullptr;
+
+MW& MW::Shared() {
+    if (!current_) {
+        auto* w = new MW();  // lives until the program ends
+        w->Open();
+    }
+    return *current_;
+}
+
+MW* MW::Current() { return current_; }
+
+MW::MW() {
+    current_ = this;
+    Layout();
+    CreateControls();
+}
+
+MW::~MW() {
+    if (current_ == this) current_ = nullptr;
+}
+
+void MW::Layout() {
+    SetMenuBar(&MainMenuBar::Shared());
+    SetFixedSize(600, 700);  // no zoom button, not resizable
+    SetTitle("Help");
+}
+
+void MW::CreateControls() { CreateControls0(); }
+
+void MW::CreateControls0() {
+    view_ = std::make_unique<platform::HTMLView>();
+    Add("Guidebrowser", *view_);
+    platform::HTMLView& view = Guidebrowser();
+    // The full width; a band 20 high of bare window stays below the view.
+    view.SetBounds({0, 0, 600, 680});
+    view.SetTabStop(true);
+    view.SetEnabled(true);
+    view.SetVisible(true);
+    view.SetRenderer(0);
+    view.AddMenuHandler("EditClear", [&view] { return view.ClearAction(); });
+    view.AddMenuHandler("EditCopy", [&view] { return view.CopyAction(); });
+    view.AddMenuHandler("EditCut", [&view] { return view.CutAction(); });
+    view.AddMenuHandler("EditPaste", [&view] { return view.PasteAction(); });
+    view.AddMenuHandler("EditSelectAll", [&view] { return view.SelectAllAction(); });
+    view.Open = [this, &view] { Guidebrowser_Open(view); };
+    view.DragEnter = [this, &view](platform::DragItem& item, int64_t action) {
+        return Guidebrowser_DragEnter(view, item, action);
+    };
+}
+
+platform::HTMLView& MW::Guidebrowser() const {
+    auto* view = dynamic_cast<platform::HTMLView*>(FindControl("Guidebrowser"));
+    if (!view) throw platform::NilObjectException("the help window has no view");
+    return *view;
+}
+
+void MW::Guidebrowser_Open(platform::HTMLView& view) {
+    view.AcceptFileDrop("all");
+    const auto folder = platform::Files::FolderForEmptyPath();
+    if (folder.empty()) throw platform::NilObjectException("no folder holds the help viewer");
+    view.LoadPage(folder / "Index.html");
+}
+
+bool MW::Guidebrowser_DragEnter(platform::HTMLView&, platform::DragItem&, int64_t) { return false; }
+
+void MW::Event_Open() { AcceptFileDrop("All"); }
+
+void MW::Event_DropObject(platform::DragItem& item, int64_t) { Guidebrowser().LoadPage(item.FolderItem()); }
+
+void MW::OpenURL(const std::filesystem::path& file) { Guidebrowser().LoadPage(file); }
+
+}  // namespace guidebrows

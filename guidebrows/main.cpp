@@ -1,0 +1,29 @@
+#include <cstdio>
+#include <exception>
+
+#include "guidebrows/App.h"
+#include "platform/Application.h"
+#include "platform/Errors.h"
+#include "platform/InstanceService.h"
+
+int main(int argc, char** argv) {
+    platform::SetReportName("Guidebrows");
+    platform::Runtime runtime(argc, argv, platform::Runtime::Arguments::Documents);
+    // A viewer that runs already shows this start's files and comes to the front.
+    platform::InstanceService instance("Guidebrows");
+    switch (instance.Begin(runtime.Documents())) {
+    case platform::InstanceService::Start::HandedOver:
+        return 0;
+    case platform::InstanceService::Start::Failed:
+        return 1;
+    case platform::InstanceService::Start::First:
+        break;
+    }
+    try {
+        guidebrows::startup::Main();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "Guidebrows could not start: %s\n", e.what());
+        return 1;
+    }
+    return runtime.Exec(guidebrows::startup::TheApp());
+}

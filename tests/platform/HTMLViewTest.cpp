@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QImage>
+#include <QTcpServer>
+#include <QTextBrowser>
+#include <QWidget>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <thread>
+
+#include "platform/HTMLView.h"
+#include "platform/System.h"
+#include "platform/Window.h"
+#include "tests/platform/FileDragDriver.h"
+#include "tests/support/TestWindow.h"
+
+using namespace platform;
+namespace fs = std::filesystem;
+using testing_support::Pump;
+
+namespace {
+
+// Ends the test program when the call has not returned in time: a hang shows as a
+// failure with its name, not as a time-out of the whole test.
+template <class F>
+void ReturnsWithin(std::chrono::seconds limit, const std::string& what, F&& call) {
+    std::atomic<bool> done{false};
+    std::thread watchdog([&] {
+        const auto until = std::chrono::steady_clock::now() + limit;
+        while (!done) {
+            if (std::chrono::steady_clock::now() > until) {
+                std::printf("HANG: %s did not return\n", what.c_str());  // stderr may be captured
+                std::fflush(stdout);
+                std::_Exit(1);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    call();
+    done = true;
+    watchdog.join();
+}
+
+int Lines(const std::string& text) { return int(std::count(text.begin(), text.end(), '\n')); }
+
+class ViewWindow : public Window {
+public:
+    ViewWindow() {
+        SetFixedSize(300, 240);
+        Add("View", view);
+        view.SetBounds({0, 0, 300, 220});
+    }
+    void Event_DropObject(DragItem& item, int64_t action) override {
+        dropped = item.Files();
+        droppedAction = action;
+    }
+    HTMLView view;
+    std::vector<fs::path> dropped;
+    int64_t droppedAction = -1;
+};
+
+struct HTMLViewTest : ::testing::Test {
+    fs::path dir;
+    ViewWindow w;
+    QTcpServer remote;  // what a page might try to reach
+
+    void SetUp() override {
+        char name[] = "/tmp/tw-htmlview-XXXXXX";
+        dir = mkdtemp(name);
+        ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+        fs::create_symlink(dir / "fifo", dir / "fifo-link.html");
+        std::ofstream(dir / "big.html").close();
+        fs::resize_file(dir / "big.html", std::uintmax_t(1) << 30);  // sparse: no disk used
+        fs::create_directory(dir / "folder");
+        QImage red(8, 8, QImage::Format_RGB32);
+        red.fill(QColor(255, 0, 0));
+        ASSERT_TRUE(red.save(QString::fromStdString((dir / "red.png").string())));
+        ASSERT_TRUE(remote.listen(QHostAddress::LocalHost));
+        w.Open();
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path Write(const std::string& name, const std::string& content) {
+        std::ofstream(dir / name, std::ios::binary) << content;
+        return dir / name;
+    }
+    std::string Remote(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(remote.serverPort()) + path;
+    }
+    QWidget* Browser() { return w.view.Widget(); }
+    // Lays the page out and paints it, which is when its pictures are asked for.
+    QImage Paint() {
+        Pump(20);
+        return Browser()->grab().toImage();
+    }
+    bool Contacted() {
+        Pump(50);
+        return remote.hasPendingConnections() || remote.waitForNewConnection(100);
+    }
+};
+
+}  // namespace
+
+// Pages that try what a page must not do here: each shows its text, runs and fetches
+// nothing, and returns at once however its pictures and style sheets are named.
+TEST_F(HTMLViewTest, HostilePagesShowTheirTextActOnNothingAndNeverHang) {
+    struct Case {
+        const char* what;
+        std::string body;
+        const char* hidden;  // text that must not show
+    };
+    const Case cases[] = {
+        {"a script", "<script>document.write('INJECTED')</script>", "INJECTED"},
+        {"a remote picture and style sheet",
+         "<img src='" + Remote("/x.png") + "'><link rel='stylesheet' href='" + Remote("/s.css") + "'>", ""},
+        {"a form", "<form action='" + Remote("/post") + "' method='post'><input name='q' value='secret'>"
+                   "<input type='submit' value='Send'></form>", "secret"},
+        {"a picture naming a FIFO", "<img src='fifo'>", ""},
+        {"a picture naming a FIFO by its full path", "<img src='" + (dir / "fifo").string() + "'>", ""},
+        {"a picture naming a link to a FIFO", "<img src='fifo-link.html'>", ""},
+        {"a picture naming /dev/zero", "<img src='/dev/zero'>", ""},
+        {"a picture naming a 1 GB file", "<img src='big.html'>", ""},
+        {"a style sheet naming a FIFO", "<link rel='stylesheet' href='fifo'>", ""},
+        {"a style sheet naming /dev/zero", "<link rel='stylesheet' href='/dev/zero'>", ""},
+        {"a picture named by a file URL of another host", "<img src='file://example.org/share/x.png'>", ""},
+        {"a huge missing picture", "<img src='missing.png' width='100000' height='100000'>", ""},
+    };
+    for (const Case& c : cases) {
+        const fs::path page = Write("page.html", "<html><body><p>visible text</p>" + c.body + "</body></html>");
+        ReturnsWithin(std::chrono::seconds(10), c.what, [&] {
+            w.view.LoadPage(page);
+            Paint();
+        });
+        const std::string text = w.view.PlainText();
+        EXPECT_NE(text.find("visible text"), std::string::npos) << c.what << ": " << text;
+        if (*c.hidden) EXPECT_EQ(text.find(c.hidden), std::string::npos) << c.what << ": " << text;
+        EXPECT_FALSE(Contacted()) << c.what << " reached the network";
+    }
+}
+
+// What cannot be shown leaves the view empty, with one line on stderr that names it.
+TEST_F(HTMLViewTest, AFileThatCannotBeShownGivesAnEmptyPageAndOneLine) {
+    // As root, permissions do not keep a file from being read; this file fails at reading.
+    fs::path unreadable = "/proc/self/mem";
+    if (geteuid() != 0) {
+        unreadable = Write("unreadable.html", "<p>secret</p>");
+        fs::permissions(unreadable, fs::perms::none);
+    }
+    const struct {
+        const char* what;
+        fs::path file;
+    } cases[] = {
+        {"a missing file", dir / "missing.html"},
+        {"an unreadable file", unreadable},
+        {"a FIFO", dir / "fifo"},
+        {"a link to a FIFO", dir / "fifo-link.html"},
+        {"/dev/zero", "/dev/zero"},
+        {"a device", "/dev/null"},
+        {"a 1 GB file", dir / "big.html"},
+        {"a folder", dir / "folder"},
+    };
+    const fs::path good = Write("good.html", "<p>shown before</p>");
+    for (const auto& c : cases) {
+        w.view.LoadPage(good);
+        ASSERT_NE(w.view.PlainText().find("shown before"), std::string::npos);
+        testing::internal::CaptureStderr();
+        ReturnsWithin(std::chrono::seconds(10), c.what, [&] {
+            w.view.LoadPage(c.file);
+            Paint();
+        });
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(w.view.PlainText(), "") << c.what;
+        EXPECT_EQ(Lines(err), 1) << c.what << ": " << err;
+        EXPECT_NE(err.find(c.file.string()), std::string::npos) << c.what << ": " << err;
+    }
+}
+
+TEST_F(HTMLViewTest, PicturesNextToThePageAreShownAndAPictureFileIsShownAsAPicture) {
+    const auto page = Write("pic.html", "<p>a</p><img src='red.png' width='40' height='40'>");
+    w.view.LoadPage(page);
+    auto reds = [](const QImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == QColor(255, 0, 0);
+        return n;
+    };
+    EXPECT_GE(reds(Paint()), 40 * 40);
+    w.view.LoadPage(dir / "red.png");
+    EXPECT_GE(reds(Paint()), 8 * 8);
+}
+
+TEST_F(HTMLViewTest, TextWithoutMarkupKeepsItsLinesAndUtf8IsTheDefault) {
+    w.view.LoadPage(Write("notes.txt", "一行目\n<二行目>\n"));
+    EXPECT_EQ(w.view.PlainText(), "一行目\n<二行目>\n");
+    w.view.LoadPage(Write("nometa.html", "<p>日本語のページ</p>"));
+    EXPECT_EQ(w.view.PlainText(), "日本語のページ");
+}
+
+TEST_F(HTMLViewTest, LoadingTheShownFileAgainReloadsIt) {
+    const auto page = Write("page.html", "<p>first</p>");
+    w.view.LoadPage(page);
+    Write("page.html", "<p>second</p>");
+    w.view.LoadPage(page);
+    EXPECT_EQ(w.view.PlainText(), "second");
+    EXPECT_EQ(w.view.File(), page);
+}
+
+TEST_F(HTMLViewTest, LocalLinksOpenInTheViewOtherLinksAreNotFollowed) {
+    const auto start = Write("start.html", "<p id='top'>start</p>");
+    const auto next = Write("next.html", "<p>next page</p>");
+    auto* browser = qobject_cast<QTextBrowser*>(Browser());
+    ASSERT_NE(browser, nullptr);
+    w.view.LoadPage(start);
+    emit browser->anchorClicked(QUrl(QString::fromStdString(Remote("/page.html"))));
+    emit browser->anchorClicked(QUrl("mailto:someone@example.org"));
+    EXPECT_EQ(w.view.File(), start);
+    EXPECT_FALSE(Contacted());
+    emit browser->anchorClicked(QUrl("#top"));
+    EXPECT_EQ(w.view.PlainText(), "start");
+    emit browser->anchorClicked(QUrl("next.html"));
+    EXPECT_EQ(w.view.File(), next);
+    EXPECT_EQ(w.view.PlainText(), "next page");
+}
+
+// The view's own actions: copy and select all work on the page, the editing ones change
+// nothing of it, and each reports the command as not handled.
+TEST_F(HTMLViewTest, EditActionsCopyAndSelectButNeverChangeThePage) {
+    w.view.LoadPage(Write("page.html", "<h1>Title</h1><p>Body text</p>"));
+    const std::string page = w.view.PlainText();
+    Clipboard::SetText("before");
+    EXPECT_FALSE(w.view.SelectAllAction());
+    EXPECT_EQ(w.view.SelectedText(), page);
+    EXPECT_FALSE(w.view.CutAction());
+    EXPECT_EQ(Clipboard::Text(), "before");
+    EXPECT_FALSE(w.view.CopyAction());
+    EXPECT_EQ(Clipboard::Text(), page);
+    Clipboard::SetText("pasted");
+    EXPECT_FALSE(w.view.PasteAction());
+    EXPECT_FALSE(w.view.ClearAction());
+    EXPECT_EQ(w.view.PlainText(), page);
+}
+
+TEST_F(HTMLViewTest, DropsOnTheViewReachTheWindowUnlessTheViewRefusesThem) {
+    const auto a = Write("a.html", "a"), b = Write("b.html", "b");
+    int enters = 0;
+    bool refuse = false;
+    w.view.DragEnter = [&](DragItem& item, int64_t) {
+        ++enters;
+        EXPECT_EQ(item.FolderItem(), a);
+        return refuse;
+    };
+    const QPoint overView(150, 100);
+    // Neither takes files yet: the drop is refused.
+    EXPECT_EQ(testing_support::DropFiles(w.Surface(), overView, {a, b}), nullptr);
+    EXPECT_EQ(enters, 0);
+
+    w.view.AcceptFileDrop("all");
+    w.AcceptFileDrop("All");
+    EXPECT_NE(testing_support::DropFiles(w.Surface(), overView, {a, b}), nullptr);
+    EXPECT_EQ(enters, 1);
+    EXPECT_EQ(w.dropped, (std::vector<fs::path>{a, b}));
+    EXPECT_EQ(w.droppedAction, int64_t(Qt::CopyAction));
+
+    // Below the view, the window takes files itself; over a view that refuses them, nothing does.
+    w.dropped.clear();
+    EXPECT_NE(testing_support::DropFiles(w.Surface(), QPoint(150, 230), {b}), nullptr);
+    EXPECT_EQ(w.dropped, (std::vector<fs::path>{b}));
+    refuse = true;
+    w.dropped.clear();
+    EXPECT_EQ(testing_support::DropFiles(w.Surface(), overView, {a}), nullptr);
+    EXPECT_EQ(enters, 2);
+    EXPECT_TRUE(w.dropped.empty());
+
+    // A drag of something that is no local file is not taken.
+    w.dropped.clear();
+    EXPECT_EQ(testing_support::DropUrls(w.Surface(), overView, {QUrl(QString::fromStdString(Remote("/x.html")))}),
+              nullptr);
+    EXPECT_TRUE(w.dropped.empty());
+    EXPECT_FALSE(Contacted());
+}

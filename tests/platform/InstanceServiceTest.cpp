@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QLocalSocket>
+#include <QtEndian>
+
+#include <atomic>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <thread>
+#include <vector>
+
+#include "platform/Application.h"
+#include "platform/InstanceService.h"
+#include "tests/support/TestWindow.h"
+
+using namespace platform;
+namespace fs = std::filesystem;
+using Start = InstanceService::Start;
+
+namespace {
+
+class RecordingApp : public Application {
+public:
+    void Event_OpenDocument(const fs::path& file) override { documents.push_back(file); }
+    std::vector<fs::path> documents;
+};
+
+// Runs what another process would do while this one's event loop answers it.
+void AsAnotherProcess(const std::function<void()>& start) {
+    std::atomic<bool> done{false};
+    std::thread other([&] {
+        start();
+        done = true;
+    });
+    while (!done) testing_support::Pump(5);
+    other.join();
+    testing_support::Pump(20);
+}
+
+Start LaterStart(const std::vector<fs::path>& documents) {
+    Start result = Start::Failed;
+    AsAnotherProcess([&] { result = InstanceService("TwTest").Begin(documents); });
+    return result;
+}
+
+}  // namespace
+
+TEST(InstanceServiceTest, LaterStartsHandTheirDocumentsToTheFirstOverASocketOnlyTheUserReaches) {
+    RecordingApp app;
+    InstanceService first("TwTest");
+    ASSERT_EQ(first.Begin({}), Start::First);
+    struct stat st {};
+    ASSERT_EQ(::stat(first.SocketPath().c_str(), &st), 0) << first.SocketPath();
+    EXPECT_TRUE(S_ISSOCK(st.st_mode));
+    EXPECT_EQ(st.st_mode & 077, 0u) << "others have no access to the socket";
+    ASSERT_EQ(::stat(first.SocketPath().parent_path().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 077, 0u) << "nor to its folder";
+
+    EXPECT_EQ(LaterStart({}), Start::HandedOver);
+    EXPECT_TRUE(app.documents.empty());
+    EXPECT_EQ(LaterStart({"/help/a b.html", "/help/-platform"}), Start::HandedOver);
+    EXPECT_EQ(LaterStart({"/help/c.htm"}), Start::HandedOver);
+    EXPECT_EQ(app.documents, (std::vector<fs::path>{"/help/a b.html", "/help/-platform", "/help/c.htm"}));
+}
+
+TEST(InstanceServiceTest, ASocketLeftBehindByACopyThatEndedIsTakenOver) {
+    RecordingApp app;
+    const fs::path path = InstanceService("TwTest").SocketPath();
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strncpy(addr.sun_path, path.c_str(), sizeof(addr.sun_path) - 1);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0);
+    ::close(fd);  // the file stays, and nothing answers at it
+    ASSERT_TRUE(fs::exists(path));
+
+    InstanceService first("TwTest");
+    EXPECT_EQ(first.Begin({}), Start::First);
+    EXPECT_EQ(LaterStart({"/x.html"}), Start::HandedOver);
+    EXPECT_EQ(app.documents, (std::vector<fs::path>{"/x.html"}));
+}
+
+// What reaches the socket is read bounded; anything that is no start's message is dropped.
+TEST(InstanceServiceTest, MessagesThatAreNoStartsAreDroppedAndLaterStartsStillAnswered) {
+    RecordingApp app;
+    InstanceService first("TwTest");
+    ASSERT_EQ(first.Begin({}), Start::First);
+    auto send = [&](const QByteArray& bytes) {
+        bool dropped = false;
+        AsAnotherProcess([&] {
+            QLocalSocket s;
+            s.connectToServer(QString::fromStdString(first.SocketPath().string()));
+            ASSERT_TRUE(s.waitForConnected(1000));
+            s.write(bytes);
+            s.waitForBytesWritten(1000);
+            dropped = !s.waitForReadyRead(3000) && s.state() != QLocalSocket::ConnectedState;
+        });
+        return dropped;
+    };
+    QByteArray tooLong(4, '\0');
+    qToBigEndian<quint32>(0xFFFFFFFFu, tooLong.data());
+    EXPECT_TRUE(send(tooLong));
+    QByteArray notAStart(4, '\0');
+    qToBigEndian<quint32>(5u, notAStart.data());
+    EXPECT_TRUE(send(notAStart + "hello"));
+    EXPECT_TRUE(app.documents.empty());
+    EXPECT_EQ(LaterStart({"/y.html"}), Start::HandedOver);
+    EXPECT_EQ(app.documents, (std::vector<fs::path>{"/y.html"}));
+}
