@@ -15,7 +15,7 @@
 #include "platform/Errors.h"
 #include "platform/FileDrop.h"
 #include "platform/NativeWidget.h"
-#include "platform/RegularFile.h"
+#include "platform/System.h"
 #include "platform/Window.h"
 
 namespace fs = std::filesystem;
@@ -40,7 +40,7 @@ QImage MissingPicture() {
 }
 
 std::optional<QByteArray> Read(const fs::path& file, std::string* error) {
-    auto bytes = Files::ReadRegularFile(file, HTMLView::MaxFileSize, error);
+    auto bytes = Files::ReadText(file, error, HTMLView::MaxFileSize);
     if (!bytes) return std::nullopt;
     return QByteArray::fromStdString(*bytes);
 }

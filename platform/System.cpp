@@ -180,6 +180,11 @@ std::optional<std::string> ReadText(const fs::path& file, std::string* error, si
     std::string text;
     bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     if (!ok) SetError(error, "not a regular file");
+    // A file already longer than the cap is refused unread; one that grows is caught below.
+    if (ok && size_t(st.st_size) > maxBytes) {
+        SetError(error, "longer than " + std::to_string(maxBytes) + " bytes");
+        ok = false;
+    }
     char buffer[16384];
     while (ok) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
