@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include "platform/AppStyle.h"
 #include "platform/Errors.h"
 #include "platform/Fonts.h"
 
@@ -134,8 +135,15 @@ struct Runtime::Impl {
 Runtime::Runtime(int& argc, char** argv, Arguments use) {
     if (use == Arguments::Documents) documents_ = TakeDocumentArguments(argc, argv);
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    // The menu bar stays in the window, above the content, also where the desktop offers
+    // a global menu; asking whether it does would cost a session-bus round trip at start.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    fonts_ = std::make_unique<FontWarmup>();
+    fonts_->StartConfiguration();
     impl_ = std::make_unique<Impl>(argc, argv);
-    QApplication::setStyle("Fusion");
+    fonts_->Join();
+    fonts_->StartFontList();
+    QApplication::setStyle(MakeAppStyle());
     // Menus and dialogs speak Japanese: their font is the Japanese face the window uses,
     // which spares a Latin face and the fallback search for every Japanese glyph.
     QApplication::setFont(ToQFont({"System", 13}));

@@ -58,6 +58,8 @@ private:
 std::vector<std::filesystem::path> TakeDocumentArguments(int& argc, char** argv);
 
 // The GUI runtime: made once before anything else of the layer.
+class FontWarmup;
+
 class Runtime {
 public:
     // Documents: every argument after the program's name is a file to open, whatever it
@@ -75,6 +77,7 @@ private:
     struct Impl;
     std::vector<std::filesystem::path> documents_;
     std::unique_ptr<Impl> impl_;
+    std::unique_ptr<FontWarmup> fonts_;  // ends before the application object does
 };
 
 }  // namespace platform

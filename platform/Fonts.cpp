@@ -2,6 +2,11 @@
 
 #include <cstring>
 
+#include <fontconfig/fontconfig.h>
+
+#include <QFontDatabase>
+#include <QStringList>
+
 namespace platform {
 
 QFont ToQFont(const FontSpec& spec) {
@@ -17,6 +22,22 @@ QFont ToQFont(const FontSpec& spec) {
     f.setUnderline(spec.underline);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
+}
+
+void FontWarmup::StartConfiguration() {
+    Join();
+    // The library keeps the configuration it loads first; a later call only finds it.
+    thread_ = std::thread([] { FcInit(); });
+}
+
+void FontWarmup::StartFontList() {
+    Join();
+    // The font database locks itself: the window's first measurement waits here at most.
+    thread_ = std::thread([] { QFontDatabase::families(); });
+}
+
+void FontWarmup::Join() {
+    if (thread_.joinable()) thread_.join();
 }
 
 }  // namespace platform
