@@ -87,7 +87,11 @@ public:
     // Layer use.
     virtual bool HandlesPress() const { return bool(MouseDown); }
     virtual void Paint(QPainter&) {}
-    virtual QWidget* Widget() { return nullptr; }
+    // Controls that carry a widget make it when they are first shown once their window
+    // opens, or when something asks for it: a page nobody looks at costs no widgets.
+    virtual bool IsNative() const { return false; }
+    virtual QWidget* Widget() { return nullptr; }              // made now if not yet
+    virtual QWidget* MadeWidget() const { return nullptr; }    // null until made
     virtual void Attach(Window& window, const std::string& name, QWidget* surface);
     void Invalidate();
     virtual void UpdateShown();

@@ -147,6 +147,7 @@ HTMLView::HTMLView() : impl_(std::make_unique<HTMLViewImpl>()) {}
 HTMLView::~HTMLView() { delete impl_->browser; }
 
 QWidget* HTMLView::Widget() { return impl_->browser; }
+QWidget* HTMLView::MadeWidget() const { return impl_->browser; }
 
 void HTMLView::Attach(Window& window, const std::string& name, QWidget* surface) {
     Control::Attach(window, name, surface);

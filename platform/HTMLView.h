@@ -52,7 +52,9 @@ public:
     std::string PlainText() const;
     std::string SelectedText() const;
 
+    bool IsNative() const override { return true; }
     QWidget* Widget() override;
+    QWidget* MadeWidget() const override;
     void Attach(Window& window, const std::string& name, QWidget* surface) override;
     void UpdateShown() override;
 

@@ -19,6 +19,7 @@ PushButton::PushButton(int index) : Control(index), impl_(std::make_unique<PushI
 PushButton::~PushButton() { delete impl_->button; }
 
 QWidget* PushButton::Widget() { return impl_->button; }
+QWidget* PushButton::MadeWidget() const { return impl_->button; }
 
 void PushButton::Attach(Window& window, const std::string& name, QWidget* surface) {
     Control::Attach(window, name, surface);

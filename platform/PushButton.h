@@ -21,7 +21,9 @@ public:
     std::function<void()> Action;
     void Push();  // as a click would
 
+    bool IsNative() const override { return true; }
     QWidget* Widget() override;
+    QWidget* MadeWidget() const override;
     void Attach(Window& window, const std::string& name, QWidget* surface) override;
     void UpdateShown() override;
 

@@ -23,6 +23,7 @@ RadioButton::RadioButton(int index) : Control(index), impl_(std::make_unique<Rad
 RadioButton::~RadioButton() { delete impl_->button; }
 
 QWidget* RadioButton::Widget() { return impl_->button; }
+QWidget* RadioButton::MadeWidget() const { return impl_->button; }
 
 static void StyleRadio(RadioImpl& r) {
     if (!r.button) return;

@@ -22,7 +22,9 @@ public:
     void SetValue(bool on);  // raises no Action
     std::function<void()> Action;
 
+    bool IsNative() const override { return true; }
     QWidget* Widget() override;
+    QWidget* MadeWidget() const override;
     void Attach(Window& window, const std::string& name, QWidget* surface) override;
     void UpdateShown() override;
     // Layer use: the small control size.

@@ -8,6 +8,7 @@
 
 #include "platform/Errors.h"
 #include "platform/NativeWidget.h"
+#include "platform/Window.h"
 
 namespace platform {
 
@@ -31,6 +32,7 @@ protected:
 struct SliderImpl {
     int minimum = 0, maximum = 100, value = 0, lineStep = 1, pageStep = 20;
     bool live = true;
+    QWidget* surface = nullptr;
     SliderWidget* slider = nullptr;
 };
 
@@ -38,11 +40,20 @@ Slider::Slider() : impl_(std::make_unique<SliderImpl>()) {}
 Slider::Slider(int index) : Control(index), impl_(std::make_unique<SliderImpl>()) {}
 Slider::~Slider() { delete impl_->slider; }
 
-QWidget* Slider::Widget() { return impl_->slider; }
+QWidget* Slider::Widget() {
+    MakeWidget();
+    return impl_->slider;
+}
+QWidget* Slider::MadeWidget() const { return impl_->slider; }
 
 void Slider::Attach(Window& window, const std::string& name, QWidget* surface) {
     Control::Attach(window, name, surface);
-    auto* s = new SliderWidget(surface);
+    impl_->surface = surface;
+}
+
+void Slider::MakeWidget() {
+    if (impl_->slider || !impl_->surface) return;
+    auto* s = new SliderWidget(impl_->surface);
     impl_->slider = s;
     s->setRange(impl_->minimum, impl_->maximum);
     s->setValue(impl_->value);
@@ -50,6 +61,7 @@ void Slider::Attach(Window& window, const std::string& name, QWidget* surface) {
     s->setPageStep(impl_->pageStep);
     s->setTracking(impl_->live);
     s->setFocusPolicy(Qt::StrongFocus);
+    s->setEnabled(Enabled());
     QObject::connect(s, &QSlider::valueChanged, [this](int v) {
         if (v == impl_->value) return;
         impl_->value = v;
@@ -63,6 +75,7 @@ void Slider::Attach(Window& window, const std::string& name, QWidget* surface) {
         if (MouseDown) Dispatch("MouseDown", [&] { MouseDown(x, y); });
     };
     Place(s, *this);
+    GetWindow()->SeatWidget(*this, s);
     Show(s, *this);
 }
 
@@ -106,6 +119,9 @@ void Slider::GeometryChanged() { Place(impl_->slider, *this); }
 void Slider::EnabledChanged() {
     if (impl_->slider) impl_->slider->setEnabled(Enabled());
 }
-void Slider::UpdateShown() { Show(impl_->slider, *this); }
+void Slider::UpdateShown() {
+    if (!impl_->slider && GetWindow() && GetWindow()->Opening() && Shown()) MakeWidget();
+    Show(impl_->slider, *this);
+}
 
 }  // namespace platform

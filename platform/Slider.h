@@ -32,7 +32,9 @@ public:
     std::function<void()> UserChange;
 
     bool HandlesPress() const override { return true; }
+    bool IsNative() const override { return true; }
     QWidget* Widget() override;
+    QWidget* MadeWidget() const override;
     void Attach(Window& window, const std::string& name, QWidget* surface) override;
     void UpdateShown() override;
 
@@ -41,6 +43,7 @@ protected:
     void EnabledChanged() override;
 
 private:
+    void MakeWidget();
     int tabIndex_ = 0;
     std::unique_ptr<struct SliderImpl> impl_;
 };

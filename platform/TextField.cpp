@@ -9,11 +9,15 @@
 #include "platform/Errors.h"
 #include "platform/Fonts.h"
 #include "platform/NativeWidget.h"
+#include "platform/Window.h"
 #include "platform/QtColor.h"
 
 namespace platform {
 
 namespace {
+
+// QLineEdit's own limit on the text it holds.
+constexpr int kMaxTextLength = 32767;
 
 class LineEdit : public QLineEdit {
 public:
@@ -50,6 +54,8 @@ struct TextFieldImpl {
     bool readOnly = false, border = true, focusRing = true, allowTabs = false, inputMethod = true;
     int settingText = 0;  // SetText calls under way
     bool typed = false;   // of the change TextChange is running for
+    int caret = -1;       // set before the widget was made; -1: at the end
+    QWidget* surface = nullptr;
     LineEdit* edit = nullptr;
 };
 
@@ -57,7 +63,11 @@ TextField::TextField() : impl_(std::make_unique<TextFieldImpl>()) {}
 TextField::TextField(int index) : Control(index), impl_(std::make_unique<TextFieldImpl>()) {}
 TextField::~TextField() { delete impl_->edit; }
 
-QWidget* TextField::Widget() { return impl_->edit; }
+QWidget* TextField::Widget() {
+    MakeWidget();
+    return impl_->edit;
+}
+QWidget* TextField::MadeWidget() const { return impl_->edit; }
 
 // Each setter hands only its own property to the widget: restyling the whole field at
 // every design value costs a palette, a font and their change events each time.
@@ -106,32 +116,50 @@ static void Style(TextFieldImpl& f) {
 
 void TextField::Attach(Window& window, const std::string& name, QWidget* surface) {
     Control::Attach(window, name, surface);
-    auto* e = new LineEdit(surface);
+    impl_->surface = surface;
+}
+
+void TextField::MakeWidget() {
+    if (impl_->edit || !impl_->surface) return;
+    auto* e = new LineEdit(impl_->surface);
     impl_->edit = e;
     e->setText(QString::fromStdString(impl_->text));
     e->keepsTabs = impl_->allowTabs;
     QObject::connect(e, &QLineEdit::textChanged, [this](const QString& t) {
         impl_->text = t.toStdString();
-        if (!TextChange) return;
-        const bool outer = impl_->typed;
-        impl_->typed = impl_->settingText == 0;
-        Dispatch("TextChange", TextChange);
-        impl_->typed = outer;
+        RaiseTextChange(impl_->settingText == 0);
     });
     e->onFocus = [this] {
         if (GotFocus) Dispatch("GotFocus", GotFocus);
     };
     Style(*impl_);
+    e->setEnabled(Enabled());
     ShowFromStart(*impl_);
+    if (impl_->caret >= 0) e->setCursorPosition(impl_->caret);
     Place(e, *this);
+    GetWindow()->SeatWidget(*this, e);
     Show(e, *this);
 }
 
 std::string TextField::Text() const { return impl_->text; }
 
+void TextField::RaiseTextChange(bool typed) {
+    if (!TextChange) return;
+    const bool outer = impl_->typed;
+    impl_->typed = typed;
+    Dispatch("TextChange", TextChange);
+    impl_->typed = outer;
+}
+
 void TextField::SetText(const std::string& t) {
     if (!impl_->edit) {
-        impl_->text = t;
+        // Kept as the widget would keep it, and announced as the widget would once the
+        // field is in a window.
+        std::string held = QString::fromStdString(t).left(kMaxTextLength).toStdString();
+        if (held == impl_->text) return;
+        impl_->text = std::move(held);
+        impl_->caret = -1;
+        if (GetWindow()) RaiseTextChange(false);
         return;
     }
     if (impl_->text == t) return;
@@ -164,6 +192,7 @@ void TextField::SetAlignment(Align a) {
 }
 void TextField::SetReadOnly(bool r) {
     impl_->readOnly = r;
+    if (r) impl_->caret = -1;
     ApplyBehaviour(*impl_);
     ShowFromStart(*impl_);
 }
@@ -186,15 +215,22 @@ void TextField::SetInputMethodEnabled(bool on) {
 }
 
 int TextField::SelStart() const {
-    return impl_->edit ? impl_->edit->cursorPosition() : int(impl_->text.size());
+    if (impl_->edit) return impl_->edit->cursorPosition();
+    const int length = TextLength();
+    if (impl_->caret >= 0) return std::min(impl_->caret, length);
+    return impl_->readOnly ? 0 : length;
 }
 void TextField::SetSelStart(int pos) {
-    if (impl_->edit) impl_->edit->setCursorPosition(pos);
+    if (impl_->edit)
+        impl_->edit->setCursorPosition(pos);
+    else
+        impl_->caret = pos;
 }
 int TextField::TextLength() const {
     return impl_->edit ? int(impl_->edit->text().size()) : int(QString::fromStdString(impl_->text).size());
 }
 void TextField::SetFocus() {
+    MakeWidget();
     if (impl_->edit) impl_->edit->setFocus(Qt::OtherFocusReason);
 }
 bool TextField::HasFocus() const { return impl_->edit && impl_->edit->hasFocus(); }
@@ -203,6 +239,9 @@ void TextField::GeometryChanged() { Place(impl_->edit, *this); }
 void TextField::EnabledChanged() {
     if (impl_->edit) impl_->edit->setEnabled(Enabled());
 }
-void TextField::UpdateShown() { Show(impl_->edit, *this); }
+void TextField::UpdateShown() {
+    if (!impl_->edit && GetWindow() && GetWindow()->Opening() && Shown()) MakeWidget();
+    Show(impl_->edit, *this);
+}
 
 }  // namespace platform

@@ -44,7 +44,9 @@ public:
     std::function<void()> TextChange;
     std::function<void()> GotFocus;
 
+    bool IsNative() const override { return true; }
     QWidget* Widget() override;
+    QWidget* MadeWidget() const override;
     void Attach(Window& window, const std::string& name, QWidget* surface) override;
     void UpdateShown() override;
 
@@ -53,6 +55,8 @@ protected:
     void EnabledChanged() override;
 
 private:
+    void MakeWidget();
+    void RaiseTextChange(bool typed);
     std::unique_ptr<struct TextFieldImpl> impl_;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/Window.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
@@ -99,7 +101,7 @@ protected:
         }
         if (backdrop) p.drawImage(dirty.topLeft(), backdrop->Image(), dirty);
         for (Control* c : window_.Controls()) {
-            if (c->Widget() || !c->Shown()) continue;
+            if (c->IsNative() || !c->Shown()) continue;
             const Rect& r = c->Bounds();
             if (!dirty.intersects(QRect(r.left, r.top, std::max(r.width, 1), std::max(r.height, 1))))
                 continue;
@@ -260,7 +262,7 @@ Control* SurfaceWidget::HoverTargetAt(int x, int y) const {
     const auto& cs = window_.Controls();
     for (auto it = cs.rbegin(); it != cs.rend() && x >= 0; ++it) {
         Control* c = *it;
-        if (c->Widget() || !c->Shown()) continue;
+        if (c->IsNative() || !c->Shown()) continue;
         if (!(c->MouseEnter || c->MouseExit || c->HandlesPress() || !c->Tooltip().empty())) continue;
         if (Contains(c->Bounds(), x, y)) return c;
     }
@@ -427,7 +429,7 @@ Control* Window::FocusedControl() const {
     QWidget* focus = QApplication::focusWidget();
     if (!focus) return nullptr;
     for (Control* c : controls_)
-        if (QWidget* w = c->Widget(); w && (w == focus || w->isAncestorOf(focus))) return c;
+        if (QWidget* w = c->MadeWidget(); w && (w == focus || w->isAncestorOf(focus))) return c;
     return nullptr;
 }
 
@@ -453,8 +455,24 @@ void Window::Add(const std::string& name, Control& control) {
     control.order_ = ++order;
     controls_.push_back(&control);
     control.Attach(*this, name, impl_->surface);
-    if (QWidget* w = control.Widget()) w->raise();
+    if (QWidget* w = control.MadeWidget()) w->raise();
     control.Invalidate();
+}
+
+void Window::SeatWidget(const Control& control, QWidget* widget) {
+    const auto at = std::find(controls_.begin(), controls_.end(), &control);
+    if (at == controls_.end()) return;
+    QWidget* before = nullptr;
+    for (auto it = controls_.begin(); it != at; ++it)
+        if (QWidget* w = (*it)->MadeWidget()) before = w;
+    QWidget* after = nullptr;
+    for (auto it = at + 1; it != controls_.end() && !after; ++it) after = (*it)->MadeWidget();
+    if (after)
+        widget->stackUnder(after);
+    else
+        widget->raise();
+    if (before) QWidget::setTabOrder(before, widget);
+    else if (after) QWidget::setTabOrder(widget, after);
 }
 
 Control* Window::FindControl(const std::string& name) const {
@@ -472,6 +490,9 @@ void Window::Open() {
     auto enable = [this] { EnableMenus(impl_->top.menuBar(), menuBar_, menuHandlers_, FocusedControl()); };
     enable();
     QObject::connect(qApp, &QApplication::focusChanged, &impl_->top, enable);
+    opening_ = true;
+    for (size_t i = 0; i < controls_.size(); ++i)
+        if (controls_[i]->IsNative()) controls_[i]->UpdateShown();
     // An Open handler may add controls: walk by position, so the list may grow under the
     // walk, and the added controls have their own Open run after the ones made before them.
     for (size_t i = 0; i < controls_.size(); ++i) {
@@ -493,7 +514,7 @@ bool Window::IsOpen() const { return impl_->top.isVisible(); }
 
 void Window::PageChanged() {
     for (Control* c : controls_)
-        if (c->Widget()) c->UpdateShown();
+        if (c->IsNative()) c->UpdateShown();
     impl_->surface->update();
 }
 
@@ -510,7 +531,7 @@ void* Window::NativeHandle() {
 Control* Window::ControlAt(int x, int y) const {
     for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
         Control* c = *it;
-        if (c->Widget() || !c->HandlesPress() || !c->Shown() || !c->Enabled()) continue;
+        if (c->IsNative() || !c->HandlesPress() || !c->Shown() || !c->Enabled()) continue;
         if (!Contains(c->Bounds(), x, y)) continue;
         if (auto* tp = dynamic_cast<TabPanel*>(c); tp && tp->TabAt(x, y) < 0) continue;
         return c;

@@ -81,6 +81,10 @@ public:
     void SetTabPanel(TabPanel* panel) { tabPanel_ = panel; }
     TabPanel* GetTabPanel() const { return tabPanel_; }
     void PageChanged();
+    // Layer use: true from the start of Open; a widget made now takes its control's place
+    // in the stacking and the tab order, among the widgets of the controls around it.
+    bool Opening() const { return opening_; }
+    void SeatWidget(const Control& control, QWidget* widget);
 
     void* NativeHandle();
 
@@ -118,6 +122,7 @@ private:
     TabPanel* tabPanel_ = nullptr;
     MenuBar* menuBar_ = nullptr;
     DragStart lastDrag_;
+    bool opening_ = false;
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QThread>
+#include <QWidget>
 
 #include <stdexcept>
 #include <vector>
@@ -323,4 +324,77 @@ TEST(LabelTest, ALineShiftLowersEveryLineByItsPoints) {
     EXPECT_EQ(FirstInkedRow(lowered), top + 2);
     EXPECT_EQ(lowered.LinePitch(), 14) << "the pitch stays";
     EXPECT_EQ(lowered.LineCount(), 2);
+}
+
+// Widgets of a page nobody has looked at are made when the page first shows; they take the
+// places their controls' creation order gives, in stacking and in the tab chain.
+TEST(LazyWidgetTest, APageMakesItsWidgetsWhenFirstShownInCreationOrder) {
+    TestWindow w;
+    TabPanel tp;
+    w.Add("TP", tp);
+    tp.SetBounds({0, 100, 400, 300});
+    tp.SetTabDefinition({"A", "B"});
+    w.SetTabPanel(&tp);
+    ControlSet<TextField> fields{"F"};
+    Slider slider;
+    auto field = [&](int i, int page) -> TextField& {
+        auto& f = fields.Make(i);
+        w.Add("F", f);
+        f.SetBounds({10 + 60 * i, 150, 50, 20});
+        f.SetParent(&tp, page);
+        return f;
+    };
+    TextField& before = field(0, 1);
+    TextField& onB = field(1, 2);
+    w.Add("S", slider);
+    slider.SetBounds({10, 200, 100, 20});
+    slider.SetParent(&tp, 2);
+    TextField& after = field(2, 1);
+
+    std::vector<std::string> changes;
+    onB.TextChange = [&] { changes.push_back(onB.Text() + (onB.Typed() ? " typed" : " set")); };
+    onB.SetText("12");
+    onB.SetSelStart(1);
+    slider.SetRange(0, 10);
+    slider.SetValue(7);
+    onB.SetEnabled(false);
+
+    w.Open();
+    EXPECT_NE(before.MadeWidget(), nullptr);
+    EXPECT_NE(after.MadeWidget(), nullptr);
+    EXPECT_EQ(onB.MadeWidget(), nullptr) << "a field of a page not shown has no widget yet";
+    EXPECT_EQ(slider.MadeWidget(), nullptr);
+    EXPECT_EQ(changes, std::vector<std::string>{"12 set"}) << "set text is announced without a widget";
+    EXPECT_EQ(onB.SelStart(), 1);
+
+    tp.SetValue(1);
+    QWidget* made = onB.MadeWidget();
+    ASSERT_NE(made, nullptr);
+    ASSERT_NE(slider.MadeWidget(), nullptr);
+    EXPECT_FALSE(made->isEnabled());
+    EXPECT_EQ(onB.SelStart(), 1);
+    EXPECT_EQ(slider.Value(), 7);
+    EXPECT_EQ(changes.size(), 1u) << "making the widget is no change of text";
+
+    QWidget* surface = w.Surface();
+    const QObjectList& stack = surface->children();  // bottom to top
+    const auto at = [&](QWidget* x) { return stack.indexOf(static_cast<QObject*>(x)); };
+    EXPECT_LT(at(before.MadeWidget()), at(made));
+    EXPECT_LT(at(made), at(slider.MadeWidget()));
+    EXPECT_LT(at(slider.MadeWidget()), at(after.MadeWidget()));
+    EXPECT_EQ(before.MadeWidget()->nextInFocusChain(), made);
+    EXPECT_EQ(made->nextInFocusChain(), slider.MadeWidget());
+    EXPECT_EQ(slider.MadeWidget()->nextInFocusChain(), after.MadeWidget());
+}
+
+TEST(LazyWidgetTest, AskingForTheWidgetMakesItAtOnce) {
+    TestWindow w;
+    TextField f;
+    w.Add("F", f);
+    f.SetVisible(false);
+    EXPECT_EQ(f.MadeWidget(), nullptr);
+    QWidget* made = f.Widget();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(f.MadeWidget(), made);
+    EXPECT_FALSE(made->isVisibleTo(w.Surface()));
 }
