@@ -2,12 +2,17 @@
 // Pictures with drawing, masks and pixel access. A picture keeps its drawing state
 // (colour, pen width, font) between calls, as a drawing context does.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/Color.h"
 
+class QColor;
 class QImage;
+class QPainter;
+class QPoint;
+class QRect;
 
 namespace platform {
 
@@ -65,6 +70,14 @@ public:
     const QImage& Image() const;
     QImage& MutableImage();  // drawing target; marks the shown image stale
     static std::shared_ptr<Picture> FromImage(const QImage& image);
+    // Paints the picture's area `area` (in p's coordinates, the picture placed at `at`)
+    // straight from the rectangles it was asked to fill, when that is all it holds and it
+    // has not been drawn yet; false: show Image() instead.
+    bool PaintRects(QPainter& p, const QPoint& at, const QRect& area) const;
+    // Drawing steps, run now or when the picture is first looked at. Fill with replace
+    // sets the pixels (composition Source); without, paints over them.
+    void Fill(const QRect& r, const QColor& c, bool replace);
+    void Draw(std::function<void(QPainter&)> step);
 
     struct State;
     State& DrawState() { return *state_; }

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+
 #include "platform/Json.h"
 #include "platform/Picture.h"
 
@@ -46,6 +53,128 @@ TEST(PictureTest, DrawPictureCopiesAnAreaOneToOne) {
     dst.GetGraphics().DrawPicture(src, 0, 0, 4, 4, 4, 4, 4, 4);
     EXPECT_EQ(dst.Pixel(0, 0).Alpha(), 255);
     EXPECT_EQ(dst.Pixel(1, 1), Color(0x0000FF));
+}
+
+// A picture draws when first looked at; what it then shows must be what drawing at once
+// gives, step for step, whatever the steps were.
+TEST(PictureTest, DrawingLaterGivesThePixelsOfDrawingAtOnce) {
+    Picture source(6, 6);
+    source.GetGraphics().SetDrawingColor(Color(0x00AA00));
+    source.GetGraphics().FillOval(0, 0, 6, 6);
+    struct Case {
+        const char* name;
+        std::function<void(Graphics&)> draw;
+    };
+    const Case cases[] = {
+        {"frame over a fill", [](Graphics& g) {
+             g.SetDrawingColor(Color(0x336699));
+             g.FillRect(2, 2, 30, 10);
+             g.SetPenWidth(3);
+             g.SetDrawingColor(Color(0xCCCCCC));
+             g.DrawRect(0, 0, 40, 20);
+         }},
+        {"lines, an oval, a cleared hole", [](Graphics& g) {
+             g.SetPenWidth(5);
+             g.SetDrawingColor(Color(0xFF0000));
+             g.DrawLine(0, 19, 39, 0);
+             g.SetDrawingColor(Color(0x0000FF));
+             g.FillOval(10, 2, 15, 15);
+             g.ClearRect(12, 5, 4, 4);
+         }},
+        {"text and a picture", [&source](Graphics& g) {
+             g.SetTextFont("IPAPGothic", 12);
+             g.DrawString("Ab★", 2, 15);
+             g.DrawPicture(source, 30, 10);
+             g.DrawPicture(source, 20, 0, 12, 12, 0, 0, 6, 6);
+         }},
+        {"a fill over everything forgets what was under it", [](Graphics& g) {
+             g.SetDrawingColor(Color(0x123456));
+             g.DrawLine(0, 0, 39, 19);
+             g.FillRect(0, 0, 40, 20);
+             g.SetDrawingColor(Color(0xFEDCBA));
+             g.FillRect(5, 5, 5, 5);
+         }},
+        {"more steps than are kept", [](Graphics& g) {
+             for (int i = 0; i < 600; ++i) {
+                 g.SetDrawingColor(Color(uint32_t(i * 2654435761u) & 0xFFFFFFu));
+                 g.DrawLine(i % 40, 0, 39 - i % 40, 19);
+             }
+         }},
+    };
+    for (const Case& c : cases) {
+        Picture now(40, 20), later(40, 20);
+        now.Pixel(0, 0);  // looked at before drawing: every step draws at once
+        c.draw(now.GetGraphics());
+        c.draw(later.GetGraphics());
+        EXPECT_TRUE(now.Image() == later.Image()) << c.name;
+    }
+    // Drawn into after it was taken, the source does not change what was taken.
+    Picture later(40, 20);
+    later.GetGraphics().DrawPicture(source, 0, 0);
+    source.GetGraphics().SetDrawingColor(Color(0xFF00FF));
+    source.GetGraphics().FillRect(0, 0, 6, 6);
+    EXPECT_EQ(later.Pixel(3, 3), Color(0x00AA00));
+}
+
+// The window paints a picture that only holds opaque rectangles straight from them.
+TEST(PictureTest, RectanglesPaintedStraightMatchTheDrawnPicture) {
+    Picture frame(50, 40);
+    auto& g = frame.GetGraphics();
+    g.SetDrawingColor(Color(0xCCCCCC));
+    g.SetPenWidth(3);
+    g.DrawRect(0, 0, 50, 40);
+    g.SetDrawingColor(Color(0x204060));
+    g.FillRect(10, 10, 5, 5);
+    QImage straight(50, 40, QImage::Format_ARGB32_Premultiplied), drawn = straight;
+    straight.fill(QColor(0xE6, 0xE6, 0xE6));
+    drawn.fill(QColor(0xE6, 0xE6, 0xE6));
+    {
+        QPainter p(&straight);
+        ASSERT_TRUE(frame.PaintRects(p, QPoint(0, 0), QRect(0, 0, 50, 40)));
+    }
+    {
+        QPainter p(&drawn);
+        p.drawImage(0, 0, frame.Image());
+    }
+    EXPECT_TRUE(straight == drawn);
+    QPainter p(&straight);
+    EXPECT_FALSE(frame.PaintRects(p, QPoint(0, 0), QRect(0, 0, 50, 40))) << "once drawn, the image shows";
+}
+
+// A picture file is read when first shown; its size is known at once, and a file that is
+// no picture gives none.
+TEST(PictureTest, OpeningReadsTheSizeAndLaterThePixels) {
+    const std::string dir = testing::TempDir();
+    QImage img(7, 5, QImage::Format_ARGB32);
+    img.fill(QColor(10, 20, 30));
+    ASSERT_TRUE(img.save(QString::fromStdString(dir + "/pic.png")));
+    {
+        QFile f(QString::fromStdString(dir + "/notapicture"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("just text\n");
+    }
+    auto pic = Picture::Open(dir + "/pic.png");
+    ASSERT_NE(pic, nullptr);
+    EXPECT_EQ(pic->Width(), 7);
+    EXPECT_EQ(pic->Height(), 5);
+    EXPECT_EQ(pic->Pixel(6, 4), Color(0x0A141E));
+    EXPECT_EQ(Picture::Open(dir + "/notapicture"), nullptr);
+    EXPECT_EQ(Picture::Open(dir + "/missing.png"), nullptr);
+
+    // A mask read from a file applies when the picture is shown.
+    QImage grey(7, 5, QImage::Format_RGB32);
+    grey.fill(Qt::white);
+    grey.setPixel(0, 0, qRgb(0, 0, 0));
+    ASSERT_TRUE(grey.save(QString::fromStdString(dir + "/Mask"), "PNG"));
+    auto mask = Picture::Open(dir + "/Mask");
+    ASSERT_NE(mask, nullptr);
+    Picture masked(7, 5);
+    masked.ApplyMask(*mask);
+    EXPECT_TRUE(masked.HasMask());
+    masked.GetGraphics().SetDrawingColor(Color(0x112233));
+    masked.GetGraphics().FillRect(0, 0, 7, 5);
+    EXPECT_EQ(masked.Pixel(0, 0), Color(0x112233));
+    EXPECT_EQ(masked.Pixel(1, 0).Alpha(), 255);
 }
 
 TEST(ColorTextTest, WritesAndReadsTheSameColour) {
