@@ -42,6 +42,7 @@ public:
 
     void ApplyDesign(const LabelDesign& d);
     void Paint(QPainter& p) override;
+    void Prepare() override { Relayout(); }
 
 private:
     void Relayout() const;
