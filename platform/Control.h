@@ -87,8 +87,6 @@ public:
     // Layer use.
     virtual bool HandlesPress() const { return bool(MouseDown); }
     virtual void Paint(QPainter&) {}
-    // Measures what Paint will draw (texts, their fonts), so that the first paint finds it done.
-    virtual void Prepare() {}
     // Controls that carry a widget make it when they are first shown once their window
     // opens, or when something asks for it: a page nobody looks at costs no widgets.
     virtual bool IsNative() const { return false; }

@@ -42,7 +42,6 @@ public:
 
     void ApplyDesign(const LabelDesign& d);
     void Paint(QPainter& p) override;
-    void Prepare() override { Relayout(); }
 
 private:
     void Relayout() const;

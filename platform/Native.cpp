@@ -177,13 +177,6 @@ bool Compositing() {
     return false;
 #endif
 }
-
-void FlushDisplay() {
-#ifdef TW_HAVE_XCB
-    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (x11 && x11->connection()) xcb_flush(x11->connection());
-#endif
-}
 }  // namespace detail
 
 namespace native {

@@ -39,8 +39,6 @@ void InvalidateRect(Window* window, const Rect& r);
 std::optional<Qt::KeyboardModifiers> PressModifiers();
 // True where the display blends translucent windows with what lies below.
 bool Compositing();
-// Sends what is queued for the display now, instead of when the event loop next waits.
-void FlushDisplay();
 }  // namespace detail
 
 }  // namespace platform

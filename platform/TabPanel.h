@@ -26,9 +26,6 @@ public:
 
     bool HandlesPress() const override { return true; }
     void Paint(QPainter& p) override;
-    void Prepare() override {
-        if (PanelCount() > 0) TabRect(0);
-    }
     // Rect of tab i in window coordinates.
     Rect TabRect(int i) const;
     int TabAt(int x, int y) const;  // window coordinates; -1 for none

@@ -99,8 +99,7 @@ protected:
         } else {
             p.fillRect(dirty, ToQColor(background));
         }
-        if (backdrop && !backdrop->PaintRects(p, QPoint(0, 0), dirty))
-            p.drawImage(dirty.topLeft(), backdrop->Image(), dirty);
+        if (backdrop) p.drawImage(dirty.topLeft(), backdrop->Image(), dirty);
         for (Control* c : window_.Controls()) {
             if (c->IsNative() || !c->Shown()) continue;
             const Rect& r = c->Bounds();
@@ -508,11 +507,6 @@ void Window::Show() {
     impl_->top.show();
     impl_->top.raise();
     impl_->top.activateWindow();
-    // While the display maps the window and asks for its first frame, the texts of that
-    // frame are measured: their fonts load here instead of in the first paint.
-    detail::FlushDisplay();
-    for (Control* c : controls_)
-        if (!c->IsNative() && c->Shown()) c->Prepare();
 }
 
 void Window::Close() { impl_->top.close(); }
