@@ -99,7 +99,8 @@ protected:
         } else {
             p.fillRect(dirty, ToQColor(background));
         }
-        if (backdrop) p.drawImage(dirty.topLeft(), backdrop->Image(), dirty);
+        if (backdrop && !backdrop->PaintRects(p, QPoint(0, 0), dirty))
+            p.drawImage(dirty.topLeft(), backdrop->Image(), dirty);
         for (Control* c : window_.Controls()) {
             if (c->IsNative() || !c->Shown()) continue;
             const Rect& r = c->Bounds();
@@ -320,6 +321,7 @@ void Window::SetTitle(const std::string& title) {
 std::string Window::Title() const { return impl_->top.windowTitle().toStdString(); }
 
 void Window::SetFixedSize(int width, int height) {
+    PlaceCentered();
     impl_->width = width;
     impl_->height = height;
     impl_->surface->setFixedSize(width, height);
@@ -332,9 +334,11 @@ int Window::Width() const { return impl_->width; }
 int Window::Height() const { return impl_->height; }
 
 int Window::Left() const {
+    PlaceCentered();
     return impl_->position ? impl_->position->x() : impl_->surface->mapToGlobal(QPoint(0, 0)).x();
 }
 int Window::Top() const {
+    PlaceCentered();
     return impl_->position ? impl_->position->y() : impl_->surface->mapToGlobal(QPoint(0, 0)).y();
 }
 
@@ -352,7 +356,11 @@ void Window::SetTop(int y) {
     impl_->position = QPoint(now.x(), y);
 }
 
-void Window::CenterOnScreen() {
+void Window::CenterOnScreen() { centering_ = true; }
+
+void Window::PlaceCentered() const {
+    if (!centering_) return;
+    centering_ = false;
     QScreen* s = QGuiApplication::primaryScreen();
     if (!s) return;
     impl_->top.adjustSize();
@@ -377,6 +385,7 @@ void Window::SetBackgroundColor(Color c, bool opaque) {
 }
 
 void Window::SetMenuBar(MenuBar* bar) {
+    PlaceCentered();
     menuBar_ = bar;
     QMenuBar* qbar = impl_->top.menuBar();
     qbar->clear();
@@ -504,6 +513,7 @@ void Window::Open() {
 }
 
 void Window::Show() {
+    PlaceCentered();
     impl_->top.show();
     impl_->top.raise();
     impl_->top.activateWindow();

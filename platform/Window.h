@@ -37,6 +37,8 @@ public:
     int Top() const;
     void SetLeft(int x);
     void SetTop(int y);
+    // The place is worked out when the window is first shown or asked where it stands:
+    // the window's size with its menu bar needs the fonts, which are still loading at start.
     void CenterOnScreen();
 
     void SetBackdrop(PicturePtr picture);
@@ -123,6 +125,8 @@ private:
     MenuBar* menuBar_ = nullptr;
     DragStart lastDrag_;
     bool opening_ = false;
+    mutable bool centering_ = false;
+    void PlaceCentered() const;
 };
 
 }  // namespace platform
