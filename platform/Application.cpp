@@ -138,11 +138,9 @@ Runtime::Runtime(int& argc, char** argv, Arguments use) {
     // The menu bar stays in the window, above the content, also where the desktop offers
     // a global menu; asking whether it does would cost a session-bus round trip at start.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    fonts_ = std::make_unique<FontWarmup>();
-    fonts_->StartConfiguration();
     impl_ = std::make_unique<Impl>(argc, argv);
-    fonts_->Join();
-    fonts_->StartFontList();
+    fonts_ = std::make_unique<FontWarmup>();
+    fonts_->Start();
     QApplication::setStyle(MakeAppStyle());
     // Menus and dialogs speak Japanese: their font is the Japanese face the window uses,
     // which spares a Latin face and the fallback search for every Japanese glyph.

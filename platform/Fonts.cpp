@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include <fontconfig/fontconfig.h>
-
 #include <QFontDatabase>
 #include <QStringList>
 
@@ -24,13 +22,7 @@ QFont ToQFont(const FontSpec& spec) {
     return f;
 }
 
-void FontWarmup::StartConfiguration() {
-    Join();
-    // The library keeps the configuration it loads first; a later call only finds it.
-    thread_ = std::thread([] { FcInit(); });
-}
-
-void FontWarmup::StartFontList() {
+void FontWarmup::Start() {
     Join();
     // The font database locks itself: the window's first measurement waits here at most.
     thread_ = std::thread([] { QFontDatabase::families(); });

@@ -9,9 +9,9 @@
 namespace platform {
 QFont ToQFont(const FontSpec& spec);
 
-// Reads the font configuration on a thread of its own while the caller goes on with work
-// that needs no font (connecting to the display, building menus). Its configuration files
-// take longer to parse than anything else at start; done in passing, nobody waits for them.
+// Reads the font configuration and the list of fonts on a thread of its own while the
+// caller goes on with work that needs no font (building menus and controls). Parsing the
+// configuration takes longer than anything else at start; done in passing, nobody waits.
 class FontWarmup {
 public:
     FontWarmup() = default;
@@ -19,8 +19,7 @@ public:
     FontWarmup(const FontWarmup&) = delete;
     FontWarmup& operator=(const FontWarmup&) = delete;
 
-    void StartConfiguration();  // before the application object exists
-    void StartFontList();       // after it exists: the application's own list of fonts
+    void Start();  // once the application object exists
     void Join();
 
 private:
