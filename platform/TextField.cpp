@@ -123,6 +123,8 @@ void TextField::MakeWidget() {
     if (impl_->edit || !impl_->surface) return;
     auto* e = new LineEdit(impl_->surface);
     impl_->edit = e;
+    // Styled before it holds its text: each change of font lays the text out again.
+    Style(*impl_);
     e->setText(QString::fromStdString(impl_->text));
     e->keepsTabs = impl_->allowTabs;
     QObject::connect(e, &QLineEdit::textChanged, [this](const QString& t) {
@@ -132,7 +134,6 @@ void TextField::MakeWidget() {
     e->onFocus = [this] {
         if (GotFocus) Dispatch("GotFocus", GotFocus);
     };
-    Style(*impl_);
     e->setEnabled(Enabled());
     ShowFromStart(*impl_);
     if (impl_->caret >= 0) e->setCursorPosition(impl_->caret);
