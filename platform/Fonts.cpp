@@ -1,5 +1,7 @@
 #include "platform/Fonts.h"
 
+#include "platform/FontMatchCache.h"
+
 #include <cstring>
 
 #include <QFontDatabase>
@@ -25,7 +27,13 @@ QFont ToQFont(const FontSpec& spec) {
 void FontWarmup::Start() {
     Join();
     // The font database locks itself: the window's first measurement waits here at most.
-    thread_ = std::thread([] { QFontDatabase::families(); });
+    thread_ = std::thread([] {
+        QFontDatabase::families();
+        // The sizes of the first frame first, in the order it asks for them.
+        PrepareFontMatches({"IPAPGothic"}, {13, 14, 12, 11});
+        PrepareFontMatches({"IPAGothic"}, {14, 18, 24, 12, 10});
+        PrepareFontMatches({"IPAPGothic", "IPAGothic"}, {9, 10, 11, 12, 13, 14, 16, 18, 20, 24});
+    });
 }
 
 void FontWarmup::Join() {

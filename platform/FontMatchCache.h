@@ -1,0 +1,21 @@
+#pragma once
+// The font library's answer to "how is this face drawn at this size" (hinting, antialiasing),
+// which Qt asks once for every font it loads, costs more than loading the face: it runs every
+// rule of the font configuration. The answers are kept, and those for the program's own faces
+// are worked out on the font thread before the window needs them. The cache stands in front of
+// fontconfig's own entry points for this one question, asked the way Qt asks it: a pattern
+// naming a font file and a pixel size, substituted, then matched. Anything else goes straight
+// through.
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// On the calling thread: the answers for the faces of these families, at these pixel sizes.
+void PrepareFontMatches(const std::vector<std::string>& families, const std::vector<int>& pixelSizes);
+
+// Test use.
+int FontMatchesKept();
+void ForgetFontMatches();
+
+}  // namespace platform
