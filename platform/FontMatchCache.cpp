@@ -22,21 +22,16 @@ Fn Real(const char* name) {
     return reinterpret_cast<Fn>(dlsym(RTLD_NEXT, name));
 }
 
-SubstituteFn RealSubstitute() {
-    static const SubstituteFn fn = Real<SubstituteFn>("FcConfigSubstitute");
-    return fn;
-}
-DefaultFn RealDefault() {
-    static const DefaultFn fn = Real<DefaultFn>("FcDefaultSubstitute");
-    return fn;
-}
-MatchFn RealMatch() {
-    static const MatchFn fn = Real<MatchFn>("FcFontMatch");
-    return fn;
-}
-DestroyFn RealDestroy() {
-    static const DestroyFn fn = Real<DestroyFn>("FcPatternDestroy");
-    return fn;
+// The library's own entry points, behind the ones below.
+struct RealCalls {
+    SubstituteFn substitute = Real<SubstituteFn>("FcConfigSubstitute");
+    DefaultFn defaults = Real<DefaultFn>("FcDefaultSubstitute");
+    MatchFn match = Real<MatchFn>("FcFontMatch");
+    DestroyFn destroy = Real<DestroyFn>("FcPatternDestroy");
+};
+const RealCalls& Fc() {
+    static const RealCalls calls;
+    return calls;
 }
 
 struct Answer {
@@ -79,8 +74,8 @@ std::string KeyOf(FcPattern* p) {
 void Settle() {
     Question& q = t_question;
     if (q.stage == Question::Answered || q.stage == Question::AnsweredDefaulted) {
-        RealSubstitute()(nullptr, q.pattern, FcMatchPattern);
-        if (q.stage == Question::AnsweredDefaulted) RealDefault()(q.pattern);
+        Fc().substitute(nullptr, q.pattern, FcMatchPattern);
+        if (q.stage == Question::AnsweredDefaulted) Fc().defaults(q.pattern);
     }
     q = Question{};
 }
@@ -114,7 +109,7 @@ void PrepareFontMatches(const std::vector<std::string>& families, const std::vec
         FcObjectSet* fields = FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr);
         FcFontSet* faces = FcFontList(nullptr, wanted, fields);
         FcObjectSetDestroy(fields);
-        RealDestroy()(wanted);
+        Fc().destroy(wanted);
         if (!faces) continue;
         for (int f = 0; f < faces->nfont; ++f) {
             FcChar8* file = nullptr;
@@ -137,29 +132,24 @@ void PrepareFontMatches(const std::vector<std::string>& families, const std::vec
                 const std::string key = KeyOf(p);
                 Answer known;
                 if (!Find(key, known)) {
-                    RealSubstitute()(nullptr, p, FcMatchPattern);
-                    RealDefault()(p);
+                    Fc().substitute(nullptr, p, FcMatchPattern);
+                    Fc().defaults(p);
                     FcResult result = FcResultNoMatch;
-                    FcPattern* match = RealMatch()(nullptr, p, &result);
+                    FcPattern* match = Fc().match(nullptr, p, &result);
                     Keep(key, match, result);
-                    if (match) RealDestroy()(match);
+                    if (match) Fc().destroy(match);
                 }
-                RealDestroy()(p);
+                Fc().destroy(p);
             }
         }
         FcFontSetDestroy(faces);
     }
 }
 
-int FontMatchesKept() {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    return int(Answers().size());
-}
-
 void ForgetFontMatches() {
     std::lock_guard<std::mutex> lock(g_mutex);
     for (auto& [key, answer] : Answers())
-        if (answer.match) RealDestroy()(answer.match);
+        if (answer.match) Fc().destroy(answer.match);
     Answers().clear();
 }
 
@@ -173,7 +163,7 @@ using platform::t_question;
 FcBool FcConfigSubstitute(FcConfig* config, FcPattern* p, FcMatchKind kind) {
     Question& q = t_question;
     if (q.stage != Question::None) platform::Settle();
-    if (!platform::IsFaceQuestion(config, p, kind)) return platform::RealSubstitute()(config, p, kind);
+    if (!platform::IsFaceQuestion(config, p, kind)) return platform::Fc().substitute(config, p, kind);
     q.pattern = p;
     q.key = platform::KeyOf(p);
     if (platform::Find(q.key, q.answer)) {
@@ -181,7 +171,7 @@ FcBool FcConfigSubstitute(FcConfig* config, FcPattern* p, FcMatchKind kind) {
         return FcTrue;
     }
     q.stage = Question::Asked;
-    return platform::RealSubstitute()(config, p, kind);
+    return platform::Fc().substitute(config, p, kind);
 }
 
 void FcDefaultSubstitute(FcPattern* p) {
@@ -193,12 +183,12 @@ void FcDefaultSubstitute(FcPattern* p) {
         }
         if (q.stage == Question::Asked) {
             q.stage = Question::AskedDefaulted;
-            platform::RealDefault()(p);
+            platform::Fc().defaults(p);
             return;
         }
     }
     if (q.stage != Question::None) platform::Settle();
-    platform::RealDefault()(p);
+    platform::Fc().defaults(p);
 }
 
 FcPattern* FcFontMatch(FcConfig* config, FcPattern* p, FcResult* result) {
@@ -211,7 +201,7 @@ FcPattern* FcFontMatch(FcConfig* config, FcPattern* p, FcResult* result) {
         }
         if (q.stage == Question::AskedDefaulted) {
             FcResult own = FcResultNoMatch;
-            FcPattern* match = platform::RealMatch()(config, p, &own);
+            FcPattern* match = platform::Fc().match(config, p, &own);
             platform::Keep(q.key, match, own);
             if (result) *result = own;
             q = Question{};
@@ -219,11 +209,11 @@ FcPattern* FcFontMatch(FcConfig* config, FcPattern* p, FcResult* result) {
         }
     }
     if (q.stage != Question::None) platform::Settle();
-    return platform::RealMatch()(config, p, result);
+    return platform::Fc().match(config, p, result);
 }
 
 void FcPatternDestroy(FcPattern* p) {
     Question& q = t_question;
     if (q.stage != Question::None && q.pattern == p) q = Question{};
-    platform::RealDestroy()(p);
+    platform::Fc().destroy(p);
 }

@@ -14,8 +14,7 @@ namespace platform {
 // On the calling thread: the answers for the faces of these families, at these pixel sizes.
 void PrepareFontMatches(const std::vector<std::string>& families, const std::vector<int>& pixelSizes);
 
-// Test use.
-int FontMatchesKept();
+// Test use: forgets every answer kept.
 void ForgetFontMatches();
 
 }  // namespace platform

@@ -57,13 +57,22 @@ std::string Text(FcPattern* p) {
     return s;
 }
 
+// The program's font thread prepares answers of its own meanwhile: the tests ask for sizes
+// it never prepares, and tell a kept answer by the substitution it spares.
 struct FontMatchCacheTest : ::testing::Test {
     void SetUp() override {
-        ForgetFontMatches();
         file = FaceFile("IPAPGothic");
         if (file.empty()) GTEST_SKIP() << "IPAPGothic is not installed";
     }
-    void TearDown() override { ForgetFontMatches(); }
+    // True when the question is answered from what is kept: its pattern is left as it was.
+    bool Known(double size) {
+        FcPattern* p = FaceQuestion("IPAPGothic", file, size);
+        const std::string before = Text(p);
+        FcConfigSubstitute(nullptr, p, FcMatchPattern);
+        const bool kept = Text(p) == before;
+        FcPatternDestroy(p);
+        return kept;
+    }
     std::string file;
 };
 
@@ -72,23 +81,25 @@ struct FontMatchCacheTest : ::testing::Test {
 // Whether the answer was worked out now, kept from an earlier question or prepared ahead,
 // it is the answer the font library gives.
 TEST_F(FontMatchCacheTest, KeptAndPreparedAnswersAreTheLibrarysOwn) {
-    FcPattern* fresh = Ask(FaceQuestion("IPAPGothic", file, 13));
+    EXPECT_FALSE(Known(37));
+    FcPattern* fresh = Ask(FaceQuestion("IPAPGothic", file, 37));
     ASSERT_NE(fresh, nullptr);
-    EXPECT_EQ(FontMatchesKept(), 1);
-    FcPattern* kept = Ask(FaceQuestion("IPAPGothic", file, 13));
+    EXPECT_TRUE(Known(37));
+    FcPattern* kept = Ask(FaceQuestion("IPAPGothic", file, 37));
     ASSERT_NE(kept, nullptr);
     EXPECT_TRUE(FcPatternEqual(fresh, kept));
     EXPECT_NE(fresh, kept) << "each caller owns its answer";
 
     ForgetFontMatches();
-    PrepareFontMatches({"IPAPGothic"}, {13, 20});
-    EXPECT_EQ(FontMatchesKept(), 2);
-    FcPattern* prepared = Ask(FaceQuestion("IPAPGothic", file, 13));
+    EXPECT_FALSE(Known(37));
+    PrepareFontMatches({"IPAPGothic"}, {37, 41});
+    EXPECT_TRUE(Known(37));
+    EXPECT_TRUE(Known(41));
+    FcPattern* prepared = Ask(FaceQuestion("IPAPGothic", file, 37));
     ASSERT_NE(prepared, nullptr);
     EXPECT_TRUE(FcPatternEqual(fresh, prepared));
-    EXPECT_EQ(FontMatchesKept(), 2);
 
-    FcPattern* other = Ask(FaceQuestion("IPAPGothic", file, 20));
+    FcPattern* other = Ask(FaceQuestion("IPAPGothic", file, 41));
     EXPECT_FALSE(FcPatternEqual(fresh, other)) << "another size, another answer";
     for (FcPattern* m : {fresh, kept, prepared, other}) FcPatternDestroy(m);
 }
@@ -104,19 +115,18 @@ TEST_F(FontMatchCacheTest, OtherQuestionsAreSubstitutedInPlace) {
         EXPECT_GT(FcPatternObjectCount(p), 2);
         FcPatternDestroy(p);
     }
-    EXPECT_EQ(FontMatchesKept(), 0);
 }
 
 // A known question whose pattern is then put to other use gets the real substitution first,
 // and one given up half way leaves nothing behind.
 TEST_F(FontMatchCacheTest, AQuestionLeftHalfWayIsSettled) {
-    FcPattern* reference = FaceQuestion("IPAPGothic", file, 12);
+    FcPattern* reference = FaceQuestion("IPAPGothic", file, 43);
     FcConfigSubstitute(nullptr, reference, FcMatchPattern);
     FcDefaultSubstitute(reference);
-    FcPatternDestroy(Ask(FaceQuestion("IPAPGothic", file, 12)));  // now known
-    ASSERT_EQ(FontMatchesKept(), 1);
+    FcPatternDestroy(Ask(FaceQuestion("IPAPGothic", file, 43)));
+    ASSERT_TRUE(Known(43));
 
-    FcPattern* p = FaceQuestion("IPAPGothic", file, 12);
+    FcPattern* p = FaceQuestion("IPAPGothic", file, 43);
     FcConfigSubstitute(nullptr, p, FcMatchPattern);
     FcDefaultSubstitute(p);
     FcPattern* unrelated = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, "serif", nullptr);
@@ -125,10 +135,10 @@ TEST_F(FontMatchCacheTest, AQuestionLeftHalfWayIsSettled) {
     FcPatternDestroy(unrelated);
     FcPatternDestroy(p);
 
-    FcPattern* dropped = FaceQuestion("IPAPGothic", file, 12);
+    FcPattern* dropped = FaceQuestion("IPAPGothic", file, 43);
     FcConfigSubstitute(nullptr, dropped, FcMatchPattern);
     FcPatternDestroy(dropped);
-    FcPattern* match = Ask(FaceQuestion("IPAPGothic", file, 12));
+    FcPattern* match = Ask(FaceQuestion("IPAPGothic", file, 43));
     EXPECT_NE(match, nullptr);
     FcPatternDestroy(match);
     FcPatternDestroy(reference);
