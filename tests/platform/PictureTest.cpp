@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+
 #include "platform/Json.h"
 #include "platform/Picture.h"
+#include "platform/System.h"
 
 using namespace platform;
 
@@ -46,6 +51,31 @@ TEST(PictureTest, DrawPictureCopiesAnAreaOneToOne) {
     dst.GetGraphics().DrawPicture(src, 0, 0, 4, 4, 4, 4, 4, 4);
     EXPECT_EQ(dst.Pixel(0, 0).Alpha(), 255);
     EXPECT_EQ(dst.Pixel(1, 1), Color(0x0000FF));
+}
+
+// The clipboard's picture is taken over in place where it can be: whatever its format,
+// its pixels read back as they were.
+TEST(ClipboardTest, APictureOfEachFormatReadsBackItsPixels) {
+    for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32,
+                                  QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB888,
+                                  QImage::Format_Indexed8}) {
+        SCOPED_TRACE(format);
+        QImage shot(6, 2, QImage::Format_ARGB32);
+        shot.fill(QColor(0x12, 0x34, 0x56));
+        shot.setPixelColor(5, 1, QColor(0xFE, 0x80, 0x01));
+        // An indexed picture keeps the two colours exactly only with them as its table.
+        const QList<QRgb> table{qRgb(0x12, 0x34, 0x56), qRgb(0xFE, 0x80, 0x01)};
+        QGuiApplication::clipboard()->setImage(format == QImage::Format_Indexed8
+                                                   ? shot.convertToFormat(format, table)
+                                                   : shot.convertToFormat(format));
+        const PicturePtr p = Clipboard::GetPicture();
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->Width(), 6);
+        EXPECT_EQ(p->Pixel(0, 0), Color(0x123456));
+        EXPECT_EQ(p->Pixel(5, 1), Color(0xFE8001));
+    }
+    Clipboard::SetText("");
+    EXPECT_FALSE(Clipboard::GetPicture()) << "text is no picture";
 }
 
 TEST(ColorTextTest, WritesAndReadsTheSameColour) {
