@@ -66,6 +66,10 @@ namespace System {
 
 int MouseX() { return QCursor::pos().x(); }
 int MouseY() { return QCursor::pos().y(); }
+ScreenPoint MousePosition() {
+    const QPoint p = QCursor::pos();
+    return {p.x(), p.y()};
+}
 
 static QScreen* ScreenAt(int screen) {
     const auto screens = QGuiApplication::screens();
