@@ -1,10 +1,13 @@
 // One eyedropper tick in the offscreen window: the sample under the pointer, the new
 // 60 by 60 close-up with its mark, the read-outs and the swatch; with and without the
-// Alt catch that also writes the clipboard. A tick comes every 30 ms and must stay
-// well under a millisecond.
+// Alt catch that also writes the clipboard; and with the repaint of what it changed.
+// A tick comes every 30 ms and must stay well under a millisecond.
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QCursor>
+#include <QEvent>
+#include <QWidget>
 #include <QtTest/QTest>
 
 #include "bench/BenchSupport.h"
@@ -12,6 +15,15 @@
 #include "shell/MainWindow.h"
 
 namespace {
+
+class PaintCount : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        paints += e->type() == QEvent::Paint;
+        return false;
+    }
+};
 
 MainWindow& SamplingWindow() {
     if (!MainWindow::Current()) {
@@ -23,20 +35,34 @@ MainWindow& SamplingWindow() {
                 g.SetDrawingColor(platform::Color::RGB(x, y, x ^ y));
                 g.FillRect(x, y, 10, 10);
             }
+        // The window as it is once the reveal has run, four seconds after start.
+        w.DelayTimer.SetRunMode(platform::Timer::Off);
+        w.DelayTimer_Action();
     }
     return MainWindow::Shared();
 }
 
-void Tick(benchmark::State& state, bool alt) {
+void Tick(benchmark::State& state, bool alt, bool shown = false) {
     MainWindow& w = SamplingWindow();
     if (alt)
         QTest::keyPress(w.Surface(), Qt::Key_Alt, Qt::AltModifier);
+    if (shown) {
+        // What earlier benchmarks left queued (a clipboard write per catch) is not a tick's.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    PaintCount count;
+    w.Surface()->installEventFilter(&count);
     int x = 200;
     for (auto _ : state) {
         QCursor::setPos(x, 300);
         w.ColorTimer_Action(w.ColorTimer);
+        // The pointer moved, so the close-up and read-outs changed: paint them now.
+        if (shown) QCoreApplication::processEvents();
         x = x >= 600 ? 200 : x + 1;
     }
+    w.Surface()->removeEventFilter(&count);
+    if (shown && count.paints < state.iterations() / 2) state.SkipWithError("the ticks were not painted");
     if (alt) QTest::keyRelease(w.Surface(), Qt::Key_Alt, Qt::NoModifier);
     benchmark::DoNotOptimize(w.SystemColor);
 }
@@ -46,6 +72,9 @@ BENCHMARK(BM_EyedropperTick)->Unit(benchmark::kMicrosecond);
 
 void BM_EyedropperTickWithCatch(benchmark::State& state) { Tick(state, true); }
 BENCHMARK(BM_EyedropperTickWithCatch)->Unit(benchmark::kMicrosecond);
+
+void BM_EyedropperTickPainted(benchmark::State& state) { Tick(state, false, true); }
+BENCHMARK(BM_EyedropperTickPainted)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

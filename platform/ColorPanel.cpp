@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "platform/Memory.h"
 #include "platform/QtColor.h"
 
 namespace platform {
@@ -27,12 +28,9 @@ ColorPanelView Look(const QColorDialog& dialog) {
     return v;
 }
 
-}  // namespace
-
-void SetColorPanelAnswerForTesting(ColorPanelAnswer answer) { TestAnswer() = std::move(answer); }
-
-bool SelectColor(Color& inOut, const std::string& prompt) {
-    QColorDialog dialog(ToQColor(inOut.Opaque()), QApplication::activeWindow());
+// The choice, or nothing when the user cancelled.
+std::optional<Color> RunDialog(Color shown, const std::string& prompt) {
+    QColorDialog dialog(ToQColor(shown.Opaque()), QApplication::activeWindow());
     dialog.setOption(QColorDialog::DontUseNativeDialog, true);
     dialog.setWindowTitle(QString::fromStdString(prompt));
     if (const ColorPanelAnswer& answer = TestAnswer()) {
@@ -47,8 +45,21 @@ bool SelectColor(Color& inOut, const std::string& prompt) {
             dialog.accept();
         });
     }
-    if (dialog.exec() != QDialog::Accepted) return false;
-    inOut = FromQColor(dialog.selectedColor()).Opaque();
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return FromQColor(dialog.selectedColor()).Opaque();
+}
+
+}  // namespace
+
+void SetColorPanelAnswerForTesting(ColorPanelAnswer answer) { TestAnswer() = std::move(answer); }
+
+bool SelectColor(Color& inOut, const std::string& prompt) {
+    const std::optional<Color> choice = RunDialog(inOut, prompt);
+    // The dialog's many small blocks lay among blocks that stay: without this the pages
+    // they filled would stay with the program.
+    Memory::ReturnFreePages();
+    if (!choice) return false;
+    inOut = *choice;
     return true;
 }
 

@@ -1,8 +1,16 @@
 #include "platform/Painting.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 
 namespace platform {
+
+bool Exposed(const QPainter& p, const QRectF& r) {
+    const QPaintEngine* engine = p.paintEngine();
+    // The system clip is in device pixels; without one the whole device is renewed.
+    const QRegion renewed = engine ? engine->systemClip() : QRegion();
+    return renewed.isEmpty() || renewed.intersects(p.deviceTransform().mapRect(r).toAlignedRect());
+}
 
 void DrawRoundedFrame(QPainter& p, const QRectF& r, double radius, const QPen& pen) {
     p.save();

@@ -11,4 +11,8 @@ namespace platform {
 // more than the whole rest of a frame.
 void DrawRoundedFrame(QPainter& p, const QRectF& r, double radius, const QPen& pen);
 
+// Whether any part of r (in the painter's coordinates) lies in the area this paint
+// renews: drawing outside it is thrown away, but text is still laid out first.
+bool Exposed(const QPainter& p, const QRectF& r);
+
 }  // namespace platform

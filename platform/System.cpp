@@ -40,7 +40,11 @@ std::string Text() { return QGuiApplication::clipboard()->text(QClipboard::Clipb
 PicturePtr GetPicture() {
     const QMimeData* mime = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
     if (!mime || !mime->hasImage()) return nullptr;
-    return Picture::FromImage(qvariant_cast<QImage>(mime->imageData()));
+    QImage image = qvariant_cast<QImage>(mime->imageData());
+    // A screen capture decodes to 4 bytes a pixel: converted in place, the picture takes
+    // those pixels without a second full-size copy.
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return Picture::FromImage(image);
 }
 
 }  // namespace Clipboard
@@ -62,6 +66,10 @@ namespace System {
 
 int MouseX() { return QCursor::pos().x(); }
 int MouseY() { return QCursor::pos().y(); }
+ScreenPoint MousePosition() {
+    const QPoint p = QCursor::pos();
+    return {p.x(), p.y()};
+}
 
 static QScreen* ScreenAt(int screen) {
     const auto screens = QGuiApplication::screens();

@@ -29,6 +29,11 @@ bool OptionKey();   // Alt here
 namespace System {
 int MouseX();  // global screen coordinates
 int MouseY();
+// Both at once: each of the two above asks the display server.
+struct ScreenPoint {
+    int x = 0, y = 0;
+};
+ScreenPoint MousePosition();
 int ScreenWidth(int screen = 0);
 int ScreenHeight(int screen = 0);
 void SetPointingHandCursor();

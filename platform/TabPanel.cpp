@@ -57,13 +57,17 @@ void TabPanel::Paint(QPainter& p) {
     // Opaque: a large blended fill would go through the raster engine's thread pool.
     const QRectF body(r.left + 0.5, r.top + kTabHeight / 2 + 0.5, r.width - 1,
                       r.height - kTabHeight / 2 - 1);
-    p.fillRect(body.adjusted(1, 1, -1, -1), QColor(0xDC, 0xDC, 0xDC));
-    DrawRoundedFrame(p, body, 5, QPen(QColor(0xA8, 0xA8, 0xA8), 1));
+    if (Exposed(p, body.adjusted(-1, -1, 1, 1))) {
+        p.fillRect(body.adjusted(1, 1, -1, -1), QColor(0xDC, 0xDC, 0xDC));
+        DrawRoundedFrame(p, body, 5, QPen(QColor(0xA8, 0xA8, 0xA8), 1));
+    }
     const QFont f = ToQFont(font_);
     p.setFont(f);
     for (int i = 0; i < PanelCount(); ++i) {
         const Rect t = TabRect(i);
         const QRectF tr(t.left + 0.5, t.top + 0.5, t.width - 1, t.height - 1);
+        // The eyedropper's close-up renews a strip of the panel's top edge 33 times a second.
+        if (!Exposed(p, tr.adjusted(-1, -1, 1, 1))) continue;
         const bool sel = i == value_;
         p.setPen(QPen(QColor(0, 0, 0, 90), 1));
         p.setBrush(sel ? QColor(0x2F, 0x6F, 0xE4) : QColor(0xFA, 0xFA, 0xFA));

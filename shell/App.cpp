@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/Errors.h"
+#include "platform/Memory.h"
 #include "platform/Native.h"
 #include "platform/System.h"
 #include "shell/FileTypes.h"
@@ -50,6 +51,7 @@ void ApplicationAddMenuHandlers() {
 }
 
 void EarlyStartup() {
+    platform::Memory::ReturnLargeBlocksWhenFreed();
     InitFileTypes();
     NewAppInstance();
     ApplicationAddMenuHandlers();

@@ -92,7 +92,7 @@ void MainWindow::ColorTimer1_Action(platform::Timer&) {
 // Sampling.
 
 void MainWindow::ColorTimer_Action(platform::Timer&) {
-    const int x = platform::System::MouseX(), y = platform::System::MouseY();
+    const auto [x, y] = platform::System::MousePosition();
     const int width = screenPicture ? screenPicture->Width() : 0;
     const int height = screenPicture ? screenPicture->Height() : 0;
 

@@ -3,12 +3,15 @@
 #include <functional>
 #include <string>
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
 #include "platform/Json.h"
 #include "platform/Picture.h"
+#include "platform/System.h"
 
 using namespace platform;
 
@@ -175,6 +178,31 @@ TEST(PictureTest, OpeningReadsTheSizeAndLaterThePixels) {
     masked.GetGraphics().FillRect(0, 0, 7, 5);
     EXPECT_EQ(masked.Pixel(0, 0), Color(0x112233));
     EXPECT_EQ(masked.Pixel(1, 0).Alpha(), 255);
+}
+
+// The clipboard's picture is taken over in place where it can be: whatever its format,
+// its pixels read back as they were.
+TEST(ClipboardTest, APictureOfEachFormatReadsBackItsPixels) {
+    for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32,
+                                  QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB888,
+                                  QImage::Format_Indexed8}) {
+        SCOPED_TRACE(format);
+        QImage shot(6, 2, QImage::Format_ARGB32);
+        shot.fill(QColor(0x12, 0x34, 0x56));
+        shot.setPixelColor(5, 1, QColor(0xFE, 0x80, 0x01));
+        // An indexed picture keeps the two colours exactly only with them as its table.
+        const QList<QRgb> table{qRgb(0x12, 0x34, 0x56), qRgb(0xFE, 0x80, 0x01)};
+        QGuiApplication::clipboard()->setImage(format == QImage::Format_Indexed8
+                                                   ? shot.convertToFormat(format, table)
+                                                   : shot.convertToFormat(format));
+        const PicturePtr p = Clipboard::GetPicture();
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->Width(), 6);
+        EXPECT_EQ(p->Pixel(0, 0), Color(0x123456));
+        EXPECT_EQ(p->Pixel(5, 1), Color(0xFE8001));
+    }
+    Clipboard::SetText("");
+    EXPECT_FALSE(Clipboard::GetPicture()) << "text is no picture";
 }
 
 TEST(ColorTextTest, WritesAndReadsTheSameColour) {
