@@ -66,7 +66,8 @@ void TabPanel::Paint(QPainter& p) {
     for (int i = 0; i < PanelCount(); ++i) {
         const Rect t = TabRect(i);
         const QRectF tr(t.left + 0.5, t.top + 0.5, t.width - 1, t.height - 1);
-        // The eyedropper's close-up renews a strip of the panel's top edge 33 times a second.
+        // A tab outside what this paint renews is not laid out: the eyedropper's close-up
+        // beside the panel renews a strip of its top edge 33 times a second.
         if (!Exposed(p, tr.adjusted(-1, -1, 1, 1))) continue;
         const bool sel = i == value_;
         p.setPen(QPen(QColor(0, 0, 0, 90), 1));

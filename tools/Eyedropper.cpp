@@ -35,6 +35,20 @@ PicturePtr BlankCloseUp() {
     return blank;
 }
 
+// The red mark drawn once on a clear picture of the close-up's size. Laid over a close-up
+// it gives the very pixels that drawing the text there gives, without laying the text
+// out again 33 times a second.
+const Picture& CloseUpMark() {
+    static const PicturePtr mark = [] {
+        auto m = std::make_shared<Picture>(tools::kCloseUpSize, tools::kCloseUpSize, true);
+        auto& g = m->GetGraphics();
+        g.SetDrawingColor(Color(0xFF0000));
+        g.DrawString("□", tools::kMarkX, tools::kMarkBaseline);
+        return m;
+    }();
+    return *mark;
+}
+
 }  // namespace
 
 void MainWindow::Snapgrab() {
@@ -105,8 +119,7 @@ void MainWindow::ColorTimer_Action(platform::Timer&) {
     auto& g = closeUp->GetGraphics();
     const tools::CopyArea a = tools::CloseUpArea(x, y, width, height);
     if (!a.Empty()) g.DrawPicture(*screenPicture, a.dx, a.dy, a.w, a.h, a.sx, a.sy, a.w, a.h);
-    g.SetDrawingColor(Color(0xFF0000));
-    g.DrawString("□", tools::kMarkX, tools::kMarkBaseline);
+    g.DrawPicture(CloseUpMark(), 0, 0);
     MouseCV.SetBackdrop(std::move(closeUp));
 
     const auto codes = tools::ByteCodes(SystemColor);

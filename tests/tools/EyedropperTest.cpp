@@ -197,6 +197,26 @@ TEST_F(EyedropperTest, TickShowsThePixelUnderThePointerOneToOneWithTheMark) {
     EXPECT_EQ(strayRed, 0);
 }
 
+// The mark is the red "□" at 25 with its baseline at 35, drawn over the screen's pixels
+// in the picture's own font, also where the close-up shows no screen.
+TEST_F(EyedropperTest, TheMarkIsTheTextDrawnOverTheCloseUp) {
+    MainWindow& m = w();
+    PaintScreen(300, 200);
+    for (auto [x, y] : {std::pair{300, 200}, {0, 0}, {301, 2}}) {
+        PointerAt(x, y);
+        Tick();
+        Picture want(60, 60, true);
+        want.GetGraphics().DrawPicture(*m.screenPicture, 0, 0, 60, 60, x - 33, y - 33, 60, 60);
+        want.GetGraphics().SetDrawingColor(Color(0xFF0000));
+        want.GetGraphics().DrawString("□", 25, 35);
+        ASSERT_TRUE(m.MouseCV.Backdrop());
+        int differ = 0;
+        for (int py = 0; py < 60; ++py)
+            for (int px = 0; px < 60; ++px) differ += CloseUp().Pixel(px, py) != want.Pixel(px, py);
+        EXPECT_EQ(differ, 0) << "pointer at " << x << "," << y;
+    }
+}
+
 TEST_F(EyedropperTest, EachTickMakesANewCloseUp) {
     MainWindow& m = w();
     PaintScreen(300, 300);
