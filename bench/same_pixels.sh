@@ -169,13 +169,8 @@ shots_slider() {
 
 # Snapgrab's capture of this deterministic screen, sampled with the pointer on the preview.
 shots_eyedropper() {
-  local _
   tw_click $spoit
-  for _ in $(seq 50); do
-    xclip -selection clipboard -t TARGETS -o 2>/dev/null | grep -qx image/png && break
-    sleep 0.1
-  done
-  xclip -selection clipboard -t TARGETS -o 2>/dev/null | grep -qx image/png || problem "Snapgrab left no picture"
+  tw_wait_clipboard_png 50 || problem "Snapgrab left no picture"
   sleep 1.9  # sampling starts 1.6 s after the capture
   tw_to $preview
   sleep 0.3

@@ -9,6 +9,7 @@
 #   tw_start_tintwell PATH [SETTLE]     start it as $app_pid, wait for it and locate it
 #   tw_locate WID        the window content's top-left on the screen in $ox, $oy
 #   tw_pixel / tw_to / tw_click X Y     at a window point of that content
+#   tw_wait_clipboard_png TRIES          wait for a PNG picture on the clipboard
 #   tw_shift_drag X1 Y1 X2 Y2           a real drag with Shift held, in eight steps
 #   fail MESSAGE, tw_finish             count failed checks; report and exit
 
@@ -117,6 +118,15 @@ tw_pixel() {
 }
 tw_to() { xdotool mousemove "$((ox + $1))" "$((oy + $2))"; }
 tw_click() { tw_to "$1" "$2"; sleep 0.1; xdotool click 1; sleep 0.3; }
+# True once the clipboard offers a PNG picture, within TRIES tenths of a second.
+tw_wait_clipboard_png() {
+  local _
+  for _ in $(seq "$1"); do
+    xclip -selection clipboard -t TARGETS -o 2>/dev/null | grep -qx image/png && return 0
+    sleep 0.1
+  done
+  return 1
+}
 
 tw_shift_drag() {
   local s

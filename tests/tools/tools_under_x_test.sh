@@ -63,11 +63,7 @@ tw_start_tintwell "$tintwell"
 # Eyedropper on: Snapgrab leaves the screen on the clipboard, and 1.6 s later the close-up
 # and the read-outs follow the pointer over the capture.
 tw_click $spoit
-for _ in $(seq 30); do
-  xclip -selection clipboard -t TARGETS -o 2>/dev/null | grep -qx image/png && break
-  sleep 0.1
-done
-xclip -selection clipboard -t TARGETS -o 2>/dev/null | grep -qx image/png || fail "Snapgrab left no picture"
+tw_wait_clipboard_png 30 || fail "Snapgrab left no picture"
 xdotool mousemove 1200 1000
 sleep 0.2
 [ "$(tw_pixel $mousera)" = FFFFFF ] || fail "sampling started before 1.6 s"
