@@ -9,9 +9,10 @@
 namespace platform {
 QFont ToQFont(const FontSpec& spec);
 
-// Reads the font configuration and the list of fonts on a thread of its own while the
-// caller goes on with work that needs no font (building menus and controls). Parsing the
-// configuration takes longer than anything else at start; done in passing, nobody waits.
+// Reads the font configuration and the list of fonts, then works out fontconfig's answers
+// for the design's faces (see FontMatchCache.h), on a thread of its own while the caller
+// goes on with work that needs no font (building menus and controls). Done in passing,
+// nobody waits for what takes longer than anything else at start.
 class FontWarmup {
 public:
     FontWarmup() = default;

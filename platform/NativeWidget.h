@@ -3,11 +3,17 @@
 #include <QWidget>
 
 #include "platform/Control.h"
+#include "platform/Window.h"
 
 namespace platform {
 
 inline void Place(QWidget* w, const Control& c) {
     if (w) w->setGeometry(c.Left(), c.Top(), c.Width(), c.Height());
+}
+
+// A widget not made yet is due once its window has begun to open and its control shows.
+inline bool WidgetDue(const QWidget* made, const Control& c) {
+    return !made && c.GetWindow() && c.GetWindow()->Opening() && c.Shown();
 }
 
 inline void Show(QWidget* w, const Control& c) {

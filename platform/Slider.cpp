@@ -8,7 +8,6 @@
 
 #include "platform/Errors.h"
 #include "platform/NativeWidget.h"
-#include "platform/Window.h"
 
 namespace platform {
 
@@ -120,7 +119,7 @@ void Slider::EnabledChanged() {
     if (impl_->slider) impl_->slider->setEnabled(Enabled());
 }
 void Slider::UpdateShown() {
-    if (!impl_->slider && GetWindow() && GetWindow()->Opening() && Shown()) MakeWidget();
+    if (WidgetDue(impl_->slider, *this)) MakeWidget();
     Show(impl_->slider, *this);
 }
 

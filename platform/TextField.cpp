@@ -9,7 +9,6 @@
 #include "platform/Errors.h"
 #include "platform/Fonts.h"
 #include "platform/NativeWidget.h"
-#include "platform/Window.h"
 #include "platform/QtColor.h"
 
 namespace platform {
@@ -241,7 +240,7 @@ void TextField::EnabledChanged() {
     if (impl_->edit) impl_->edit->setEnabled(Enabled());
 }
 void TextField::UpdateShown() {
-    if (!impl_->edit && GetWindow() && GetWindow()->Opening() && Shown()) MakeWidget();
+    if (WidgetDue(impl_->edit, *this)) MakeWidget();
     Show(impl_->edit, *this);
 }
 
