@@ -10,7 +10,8 @@
 # ACTIONS the mix to draw from (default: three catalogue runs to one each of use_editor,
 # use_panel, use_eyedropper and use_memory); WRAP a command to run Tintwell under (heaptrack,
 # valgrind ...), whose process is then the one read; TABLE a file that also gets the table;
-# TRACE a folder for a screenshot after each action.
+# TRACE a folder for a screenshot after each action; SMAPS a folder that gets the process's
+# memory map (/proc/PID/smaps) at the first and the last reading, start.smaps and end.smaps.
 # Click points are "X Y" words, split on purpose.
 # shellcheck disable=SC2046,SC2086
 set -u
@@ -190,6 +191,7 @@ sleep 5
 tw_locate "$wid"
 started=$(date +%s)
 reading
+[ -n "${SMAPS:-}" ] && cp "/proc/$pid/smaps" "$SMAPS/start.smaps"
 next=$interval shots=0
 
 # shellcheck disable=SC2206
@@ -205,6 +207,7 @@ while [ $(($(date +%s) - started)) -lt "$duration" ]; do
   fi
 done
 reading
+[ -n "${SMAPS:-}" ] && cp "/proc/$pid/smaps" "$SMAPS/end.smaps"
 
 # Quit as SIGTERM does, and let a wrapper write its data before the server goes.
 kill "$pid"

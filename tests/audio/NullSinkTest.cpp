@@ -166,18 +166,30 @@ TEST_F(NullSinkTest, ASoundIsPlayedToTheEndEvenWhenDroppedAtOnce) {
     EXPECT_LT(heard.span, frames + 300) << "heard " << heard.span;
 }
 
+// How many streams the server is playing now. The null sink's recording cannot tell: it
+// mixes blocks that arrive within most of a second of each other from the same moment.
+int PlayingStreams() {
+    QProcess pactl;
+    pactl.start(Executable("pactl"), {"list", "short", "sink-inputs"});
+    if (!pactl.waitForFinished(2000)) return -1;
+    const QByteArray out = pactl.readAllStandardOutput().trimmed();
+    return out.isEmpty() ? 0 : int(out.count('\n')) + 1;
+}
+
 TEST_F(NullSinkTest, APlayDuringAnotherStartsAtOnce) {
-    const auto chime = platform::Sound::Open(audiotest::Fixture("Chime.aiff"));
+    const auto chime = platform::Sound::Open(audiotest::Fixture("Chime.aiff"));  // half a second
     ASSERT_NE(chime, nullptr);
-    Recorder recorder;
+    for (int i = 0; i < 100 && PlayingStreams() != 0; ++i) Recorder::Pump(50);
+    ASSERT_EQ(PlayingStreams(), 0);
     chime->Play();
     Recorder::Pump(100);
     chime->Play();
-    Recorder::Pump(1500);
-    const Loudness heard = Measure(recorder.Stop());
-    // The second starts about 100 ms into the first, neither dropped nor kept waiting.
-    EXPECT_GT(heard.span, long(chime->Frames()) + kRate / 20) << "heard " << heard.span;
-    EXPECT_LT(heard.span, long(chime->Frames()) + kRate / 4) << "heard " << heard.span;
+    Recorder::Pump(100);
+    // Both at once: neither dropped nor kept waiting for the other to end.
+    EXPECT_EQ(PlayingStreams(), 2);
+    for (int i = 0; i < 100 && PlayingStreams() != 0; ++i) Recorder::Pump(50);
+    EXPECT_EQ(PlayingStreams(), 0) << "the streams are closed once played out";
+    EXPECT_EQ(audiotest::CountEvents("error:no-output-device"), 0);
 }
 
 TEST_F(NullSinkTest, QueuedSpeechIsSaidOneAfterTheOtherToTheEnd) {
