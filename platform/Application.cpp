@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSocketNotifier>
@@ -138,9 +139,13 @@ Runtime::Runtime(int& argc, char** argv, Arguments use) {
     // The menu bar stays in the window, above the content, also where the desktop offers
     // a global menu; asking whether it does would cost a session-bus round trip at start.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    impl_ = std::make_unique<Impl>(argc, argv);
     fonts_ = std::make_unique<FontWarmup>();
+    fonts_->ReadConfiguration();
+    impl_ = std::make_unique<Impl>(argc, argv);
     fonts_->Start();
+    // The first control that gets a text starts the accessibility bridge, which waits for
+    // the session bus; connected meanwhile, the bus is there when the window is built.
+    bus_ = std::jthread([] { QDBusConnection::sessionBus(); });
     QApplication::setStyle(MakeAppStyle());
     // Menus and dialogs speak Japanese: their font is the Japanese face the window uses,
     // which spares a Latin face and the fallback search for every Japanese glyph.

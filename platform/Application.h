@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace platform {
@@ -77,7 +78,8 @@ private:
     struct Impl;
     std::vector<std::filesystem::path> documents_;
     std::unique_ptr<Impl> impl_;
-    std::unique_ptr<FontWarmup> fonts_;  // ends before the application object does
+    std::unique_ptr<FontWarmup> fonts_;  // these end before the application object does
+    std::jthread bus_;
 };
 
 }  // namespace platform

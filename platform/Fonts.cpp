@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include <fontconfig/fontconfig.h>
+
 #include <QFontDatabase>
 #include <QStringList>
 
@@ -24,10 +26,18 @@ QFont ToQFont(const FontSpec& spec) {
     return f;
 }
 
+void FontWarmup::ReadConfiguration() {
+    // Parsing the system's font configuration is most of fontconfig's start; Qt finds it
+    // done when it lists the fonts.
+    configuration_ = std::jthread([] { FcInit(); });
+}
+
 void FontWarmup::Start() {
-    Join();
+    if (thread_.joinable()) thread_.join();
     // The font database locks itself: the window's first measurement waits here at most.
-    thread_ = std::thread([] {
+    thread_ = std::jthread([this] {
+        // Listing the fonts before the configuration is read would read it a second time.
+        if (configuration_.joinable()) configuration_.join();
         QFontDatabase::families();
         // The sizes of the first frame first, in the order it asks for them.
         PrepareFontMatches({"IPAPGothic"}, {13, 14, 12, 11});
@@ -38,6 +48,7 @@ void FontWarmup::Start() {
 
 void FontWarmup::Join() {
     if (thread_.joinable()) thread_.join();
+    if (configuration_.joinable()) configuration_.join();
 }
 
 }  // namespace platform

@@ -10,20 +10,21 @@ namespace platform {
 QFont ToQFont(const FontSpec& spec);
 
 // Reads the font configuration and the list of fonts, then works out fontconfig's answers
-// for the design's faces (see FontMatchCache.h), on a thread of its own while the caller
-// goes on with work that needs no font (building menus and controls). Done in passing,
-// nobody waits for what takes longer than anything else at start.
+// for the design's faces (see FontMatchCache.h), on threads of their own while the caller
+// goes on with work that needs no font (connecting to the display, building menus and
+// controls). Done in passing, nobody waits for what takes longer than anything else at start.
 class FontWarmup {
 public:
     FontWarmup() = default;
-    ~FontWarmup() { Join(); }
     FontWarmup(const FontWarmup&) = delete;
     FontWarmup& operator=(const FontWarmup&) = delete;
 
-    void Start();  // once the application object exists
+    void ReadConfiguration();  // at once: it needs nothing of Qt
+    void Start();              // once the application object exists
     void Join();
 
 private:
-    std::thread thread_;
+    std::jthread configuration_;
+    std::jthread thread_;
 };
 }  // namespace platform
