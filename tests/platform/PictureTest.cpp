@@ -3,10 +3,12 @@
 #include <functional>
 #include <string>
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMimeData>
 #include <QPainter>
 
 #include "platform/Json.h"
@@ -203,6 +205,37 @@ TEST(ClipboardTest, APictureOfEachFormatReadsBackItsPixels) {
     }
     Clipboard::SetText("");
     EXPECT_FALSE(Clipboard::GetPicture()) << "text is no picture";
+}
+
+// A screen capture from another program comes as PNG bytes only: they are read as PNG, and
+// bytes that are no picture give none.
+TEST(ClipboardTest, PngBytesAreReadAndBrokenOnesGiveNoPicture) {
+    QImage shot(5, 3, QImage::Format_RGB32);
+    shot.fill(QColor(0x0A, 0x0B, 0x0C));
+    shot.setPixelColor(4, 2, QColor(0xFF, 0xEE, 0xDD));
+    QByteArray png;
+    QBuffer out(&png);
+    out.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(shot.save(&out, "PNG"));
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool picture;
+    } cases[] = {{"a PNG", png, true}, {"the PNG cut short", png.left(40), false},
+                 {"no PNG at all", QByteArray("not a picture"), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* mime = new QMimeData;
+        mime->setData("image/png", c.bytes);
+        QGuiApplication::clipboard()->setMimeData(mime);
+        const PicturePtr p = Clipboard::GetPicture();
+        ASSERT_EQ(bool(p), c.picture);
+        if (!p) continue;
+        EXPECT_EQ(p->Width(), 5);
+        EXPECT_EQ(p->Pixel(0, 0), Color(0x0A0B0C));
+        EXPECT_EQ(p->Pixel(4, 2), Color(0xFFEEDD));
+    }
+    Clipboard::SetText("");
 }
 
 TEST(ColorTextTest, WritesAndReadsTheSameColour) {
