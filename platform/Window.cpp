@@ -310,7 +310,11 @@ Window::Window() : impl_(std::make_unique<Impl>(*this)) {
 }
 
 // The controls belong to the derived window and are gone by now, their widgets with them.
-Window::~Window() = default;
+Window::~Window() {
+    // The window hides on its way out and the focus moves: the menus must not ask the
+    // controls, or the half-destroyed window, which of them apply.
+    QObject::disconnect(qApp, nullptr, &impl_->top, nullptr);
+}
 
 QWidget* Window::Surface() const { return impl_->surface; }
 QWidget* Window::TopLevel() const { return &impl_->top; }

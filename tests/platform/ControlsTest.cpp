@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
@@ -385,6 +386,30 @@ TEST(LazyWidgetTest, APageMakesItsWidgetsWhenFirstShownInCreationOrder) {
     EXPECT_EQ(before.MadeWidget()->nextInFocusChain(), made);
     EXPECT_EQ(made->nextInFocusChain(), slider.MadeWidget());
     EXPECT_EQ(slider.MadeWidget()->nextInFocusChain(), after.MadeWidget());
+}
+
+// The window that is active when it goes hides on its way out, which moves the focus away
+// from whatever of it still holds the focus.
+TEST(WindowLifetimeTest, TheActiveWindowGoesQuietlyWithTheFocusInIt) {
+    auto w = std::make_unique<TestWindow>();
+    {
+        TextField f;
+        w->Add("F", f);
+        f.SetBounds({10, 10, 80, 20});
+        w->Open();
+        QApplication::setActiveWindow(w->TopLevel());
+        f.SetFocus();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(w->TopLevel()->isActiveWindow());
+        ASSERT_EQ(w->FocusedControl(), &f);
+    }  // the controls go first, as a derived window's do
+    auto* holder = new QWidget(w->Surface());
+    holder->setFocusPolicy(Qt::StrongFocus);
+    holder->show();
+    holder->setFocus();
+    ASSERT_TRUE(holder->hasFocus());
+    w.reset();
+    EXPECT_EQ(QApplication::activeWindow(), nullptr);
 }
 
 TEST(LazyWidgetTest, AskingForTheWidgetMakesItAtOnce) {
