@@ -313,7 +313,7 @@ Window::Window() : impl_(std::make_unique<Impl>(*this)) {
 Window::~Window() {
     // The window hides on its way out and the focus moves: the menus must not ask the
     // controls, or the half-destroyed window, which of them apply.
-    QObject::disconnect(qApp, nullptr, &impl_->top, nullptr);
+    if (qApp) QObject::disconnect(qApp, nullptr, &impl_->top, nullptr);
 }
 
 QWidget* Window::Surface() const { return impl_->surface; }
