@@ -46,9 +46,4 @@ void FontWarmup::Start() {
     });
 }
 
-void FontWarmup::Join() {
-    if (thread_.joinable()) thread_.join();
-    if (configuration_.joinable()) configuration_.join();
-}
-
 }  // namespace platform

@@ -20,8 +20,7 @@ public:
     FontWarmup& operator=(const FontWarmup&) = delete;
 
     void ReadConfiguration();  // at once: it needs nothing of Qt
-    void Start();              // once the application object exists
-    void Join();
+    void Start();              // once the application object exists; both end with the object
 
 private:
     std::jthread configuration_;

@@ -50,6 +50,7 @@ struct Picture::State {
     bool Drawn() const { return !image.isNull(); }
     void Materialize() const;
     void Queue(std::function<void(QPainter&)> step);
+    void Run(const std::function<void(QPainter&)>& step) const;  // on the drawn image
 };
 
 namespace {
@@ -119,18 +120,18 @@ void Picture::State::Materialize() const {
     }
     auto steps = std::move(pending);
     pending.clear();
-    for (auto& step : steps) {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        step(painter);
-    }
+    for (auto& step : steps) Run(step);
+}
+
+void Picture::State::Run(const std::function<void(QPainter&)>& step) const {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    step(painter);
 }
 
 void Picture::State::Queue(std::function<void(QPainter&)> step) {
     if (Drawn()) {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        step(painter);
+        Run(step);
     } else {
         pending.push_back(std::move(step));
         // A picture drawn again and again while nobody looks at it draws now, so that

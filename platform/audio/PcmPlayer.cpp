@@ -161,14 +161,9 @@ PcmPlayer::~PcmPlayer() {
         return;
     {
         Locked locked(loop_);
-        if (context_) {
-            pa_context_set_state_callback(context_, nullptr, nullptr);
-            pa_context_disconnect(context_);
-            pa_context_unref(context_);
-        }
+        DropConnection();
     }
     pa_threaded_mainloop_stop(loop_);
-    delete watch_;
     pa_threaded_mainloop_free(loop_);
 }
 
@@ -209,12 +204,7 @@ void PcmPlayer::Connect() {
     auto answer = std::make_shared<Answer>();
     {
         Locked locked(loop_);
-        if (context_) {
-            pa_context_set_state_callback(context_, nullptr, nullptr);
-            pa_context_disconnect(context_);
-            pa_context_unref(context_);
-            delete watch_;
-        }
+        DropConnection();
         const QByteArray name = QCoreApplication::applicationName().toUtf8();
         context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_),
                                   name.isEmpty() ? "sound" : name.constData());
@@ -225,6 +215,18 @@ void PcmPlayer::Connect() {
             answer->Give(false);
     }
     if (const std::optional<bool> ready = answer->Await(kConnectWaitMs)) LinkChanged(*ready);
+}
+
+// Under the loop's lock: the connection goes, and nothing more is heard of it.
+void PcmPlayer::DropConnection() {
+    if (context_) {
+        pa_context_set_state_callback(context_, nullptr, nullptr);
+        pa_context_disconnect(context_);
+        pa_context_unref(context_);
+        context_ = nullptr;
+    }
+    delete watch_;
+    watch_ = nullptr;
 }
 
 void PcmPlayer::LinkChanged(bool ready) {

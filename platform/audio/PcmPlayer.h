@@ -36,6 +36,7 @@ private:
     explicit PcmPlayer(QObject* parent);
     ~PcmPlayer() override;
     void Connect();
+    void DropConnection();
     void LinkChanged(bool ready);
     void Start(Voice* voice);
     void Finish(Voice* voice);
