@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "platform/Application.h"
+#include "platform/System.h"
 
 namespace bench_support {
 
@@ -53,6 +54,7 @@ int RunWithRuntime(int argc, char** argv, void (*setUp)()) {
     std::filesystem::permissions(home / "runtime", std::filesystem::perms::owner_all);
     setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
     setenv("XDG_RUNTIME_DIR", (home / "runtime").c_str(), 1);
+    platform::Files::SetProgramFile(TW_PROGRAM_FILE);
     {
         platform::Runtime runtime(argc, argv);
         if (setUp) setUp();

@@ -103,7 +103,14 @@ Color DarkBevelColor() { return FromQColor(QApplication::palette().color(QPalett
 
 namespace Files {
 
-fs::path ExecutableFile() { return fs::path(QCoreApplication::applicationFilePath().toStdString()); }
+static fs::path g_programFile;
+
+void SetProgramFile(const fs::path& file) { g_programFile = file; }
+
+fs::path ExecutableFile() {
+    if (!g_programFile.empty()) return g_programFile;
+    return fs::path(QCoreApplication::applicationFilePath().toStdString());
+}
 
 fs::path ApplicationDataFolder() {
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);

@@ -43,6 +43,9 @@ Color DarkBevelColor();
 
 namespace Files {
 std::filesystem::path ExecutableFile();
+// Tests and benchmarks live outside the application folder: they name the program file
+// they stand for, and every folder of the program is then found from it.
+void SetProgramFile(const std::filesystem::path& file);
 // The user's application-data folder; empty when there is none.
 std::filesystem::path ApplicationDataFolder();
 // The folder that holds the running program's ".app" folder.

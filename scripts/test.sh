@@ -9,4 +9,4 @@ runtime=$(mktemp -d)
 chmod 700 "$runtime"
 export XDG_RUNTIME_DIR=$runtime
 unset DISPLAY
-ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)" --timeout 300
+ctest --test-dir "$root/build" --no-tests=error --output-on-failure -j"$(nproc)" --timeout 300

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/Application.h"
+#include "platform/System.h"
 
 int main(int argc, char** argv) {
     if (!std::getenv("DISPLAY") || !std::getenv("TW_USE_X")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
     std::filesystem::permissions(home / "runtime", std::filesystem::perms::owner_all);
     setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
     setenv("XDG_RUNTIME_DIR", (home / "runtime").c_str(), 1);
+    // Built outside the application folder, it finds the program's folders from the program's file.
+    platform::Files::SetProgramFile(TW_PROGRAM_FILE);
     platform::Runtime runtime(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     const int rc = RUN_ALL_TESTS();
