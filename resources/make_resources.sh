@@ -106,17 +106,21 @@ on_backdrop Speaker01 128 hover "$work/spk_on.png"
 on_backdrop Speaker1 128 none "$work/spk_off.png"
 on_backdrop Speaker11 128 hover "$work/spk_off.png"
 
-# Colour panel: a hue/saturation wheel, white at the centre.
-c=72 r=54
-convert -size 144x144 xc:black \
-    -channel R -fx "atan2(j-$c,i-$c)/(2*pi)+0.5" \
-    -channel G -fx "min(1,hypot(i-$c,j-$c)/$r)" \
-    -channel B -fx 1 +channel \
-    -set colorspace HSB -colorspace sRGB "$work/wheel_rgb.png"
-convert -size 144x144 xc:black -fill white -draw "circle $c,$c $c,$(( c - r ))" "$work/wheel_mask.png"
-convert "$work/wheel_rgb.png" "$work/wheel_mask.png" -alpha off -compose CopyOpacity -composite \
-    -fill none -stroke '#4A4A4A' -strokewidth 4 -draw "circle $c,$c $c,$(( c - r ))" \
-    "$work/wheel.png"
+# A hue/saturation wheel, white at the centre, with a dark rim.
+wheel() { # out size radius rim-width
+    local c=$(( $2 / 2 )) r=$3
+    convert -size "$2x$2" xc:black \
+        -channel R -fx "atan2(j-$c,i-$c)/(2*pi)+0.5" \
+        -channel G -fx "min(1,hypot(i-$c,j-$c)/$r)" \
+        -channel B -fx 1 +channel \
+        -set colorspace HSB -colorspace sRGB "$work/wheel_rgb.png"
+    convert -size "$2x$2" xc:black -fill white -draw "circle $c,$c $c,$(( c - r ))" "$work/wheel_mask.png"
+    convert "$work/wheel_rgb.png" "$work/wheel_mask.png" -alpha off -compose CopyOpacity -composite \
+        -fill none -stroke '#4A4A4A' -strokewidth "$4" -draw "circle $c,$c $c,$(( c - r ))" "$1"
+}
+
+# Colour panel: the wheel.
+wheel "$work/wheel.png" 144 54 4
 convert "$work/wheel.png" -modulate 88 "$work/wheel_dark.png"
 on_backdrop ColorPiker0 144 none "$work/wheel.png"
 on_backdrop ColorPiker1 144 hover "$work/wheel.png"
@@ -159,6 +163,18 @@ on_backdrop Spoit11 120 hover "$work/spoit_off.png"
 
 # Blank for the eyedropper's close-up view.
 convert -size 50x50 xc:none "${png[@]}" PNG32:empty.png
+
+# The program's icon for the desktop: the colour wheel with a picked swatch in front, drawn
+# large once and scaled to each size that desktops ask for.
+wheel "$work/icon.png" 512 216 14
+convert "$work/icon.png" \
+    -fill '#C62828' -stroke white -strokewidth 20 -draw "roundrectangle 276,276 476,476 36,36" \
+    -fill none -stroke '#2A2A2A' -strokewidth 8 -draw "roundrectangle 262,262 490,490 46,46" \
+    "$work/icon.png"
+mkdir -p icons
+for size in 16 24 32 48 64 128 256; do
+    convert "$work/icon.png" -filter Lanczos -resize "${size}x${size}" "${png[@]}" PNG32:"icons/tintwell-$size.png"
+done
 
 # Sounds: 16-bit mono 44.1 kHz; -R keeps sox's noise repeatable, and no comment chunk is written.
 snd=(-r 44100 -c 1 -b 16 -e signed-integer)

@@ -16,48 +16,6 @@ tw_require_tools xdotool xclip xwininfo import
 tw_make_work
 tw_start_xvfb
 
-help_window() {
-  local id
-  for id in $(xdotool search --name '^Help$' 2>/dev/null); do
-    xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && echo "$id"
-  done
-}
-wait_help() {
-  local _
-  for _ in $(seq 100); do
-    hw=$(help_window)
-    [ -n "$hw" ] && { sleep 0.5; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-# The viewers of this test: other people's programs may run on the same machine.
-viewers() {
-  local p
-  for p in $(pgrep -x Guidebrows); do
-    tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qx "XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR" && echo "$p"
-  done
-}
-# The page's text, as a user copies it; it reaches the focused window, as keys do.
-copy_page() {
-  xdotool key ctrl+a
-  sleep 0.2
-  xdotool key ctrl+c
-  sleep 0.4
-  xclip -o -selection clipboard 2>/dev/null
-}
-# Help from Tintwell's menu bar, by the keyboard: Alt, then the last menu, its first item.
-choose_help() {
-  xdotool windowfocus "$wid"
-  sleep 0.3
-  xdotool key alt
-  sleep 0.2
-  xdotool key Left
-  sleep 0.2
-  xdotool key Down
-  sleep 0.3
-  xdotool key Return
-}
 # The top-most of the shown windows named by the arguments' patterns.
 topmost() { xwininfo -root -children | grep -E "$1" | head -n1 | awk '{print $1}'; }
 ends_within() {  # PID TENTHS
@@ -72,13 +30,13 @@ printf '<html><body><h1>Third page</h1><p>ドロップされたページ</p></bo
 tw_start_tintwell "$tintwell" 0.5
 
 # Help opens the viewer with the start page.
-choose_help
-wait_help || { fail "no Help window after Help"; cat "$work/log"; tw_finish; }
-[ "$(viewers | wc -l)" = 1 ] || fail "$(viewers | wc -l) viewers run after Help"
+tw_choose_help
+tw_wait_help || { fail "no Help window after Help"; cat "$work/log"; tw_finish; }
+[ "$(tw_viewers | wc -l)" = 1 ] || fail "$(tw_viewers | wc -l) viewers run after Help"
 read -r width height < <(xwininfo -id "$hw" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
 [ "$width" = 600 ] || fail "the Help window is $width wide"
 [ "$height" -gt 700 ] || fail "the Help window is $height high: no room for the 700 of content and its menu bar"
-text=$(copy_page)
+text=$(tw_copy_page)
 for part in "Tintwell ヘルプ" "タブページ" "スポイト" "メモリースウォッチ" "キー操作"; do
   case "$text" in *"$part"*) ;; *) fail "the start page copied as '${text:0:80}...' lacks $part" ;; esac
 done
@@ -88,11 +46,11 @@ import -window root "$work/start-page.png"
 xdotool windowraise "$wid"
 sleep 0.3
 [ "$(topmost '"Help"|"Tintwell\(ColorName')" = "$(printf '0x%x' "$wid")" ] || fail "Tintwell's window is not above the viewer"
-choose_help
+tw_choose_help
 sleep 1.5
-[ "$(help_window | wc -l)" = 1 ] || fail "$(help_window | wc -l) Help windows after the second Help"
-[ "$(viewers | wc -l)" = 1 ] || fail "$(viewers | wc -l) viewers run after the second Help"
-[ "$(help_window)" = "$hw" ] || fail "the second Help showed another window"
+[ "$(tw_help_window | wc -l)" = 1 ] || fail "$(tw_help_window | wc -l) Help windows after the second Help"
+[ "$(tw_viewers | wc -l)" = 1 ] || fail "$(tw_viewers | wc -l) viewers run after the second Help"
+[ "$(tw_help_window)" = "$hw" ] || fail "the second Help showed another window"
 [ "$(topmost '"Help"|"Tintwell\(ColorName')" = "$(printf '0x%x' "$hw")" ] || fail "the Help window did not come to the front"
 [ "$(xdotool getwindowfocus)" = "$hw" ] || fail "the Help window did not get the keyboard"
 
@@ -101,8 +59,8 @@ timeout 20 "$guidebrows" "$work/second.html" >>"$work/log" 2>&1
 rc=$?
 [ "$rc" = 0 ] || fail "the later start ended with $rc"
 sleep 0.5
-[ "$(viewers | wc -l)" = 1 ] || fail "$(viewers | wc -l) viewers run after a start with a file"
-text=$(copy_page)
+[ "$(tw_viewers | wc -l)" = 1 ] || fail "$(tw_viewers | wc -l) viewers run after a start with a file"
+text=$(tw_copy_page)
 case "$text" in *"Second page"*"二番目のページ"*) ;; *) fail "after the start with a file the page copies as '$text'" ;; esac
 
 # A real drag from another program, dropped on the view.
@@ -126,12 +84,12 @@ tw_untrack "$drag_pid"
 grep -q dropped "$work/drag.log" || fail "the drop was refused: $(cat "$work/drag.log")"
 xdotool windowfocus "$hw"
 sleep 0.3
-text=$(copy_page)
+text=$(tw_copy_page)
 case "$text" in *"Third page"*"ドロップされたページ"*) ;; *) fail "after the drop the page copies as '$text'" ;; esac
-[ "$(help_window | wc -l)" = 1 ] || fail "$(help_window | wc -l) Help windows after the drop"
+[ "$(tw_help_window | wc -l)" = 1 ] || fail "$(tw_help_window | wc -l) Help windows after the drop"
 
 # Closing the window ends the viewer that Help started.
-started=$(viewers)
+started=$(tw_viewers)
 "$helper" close "$hw"
 ends_within "$started" 100 || fail "the viewer runs on after its window was closed"
 
@@ -139,10 +97,10 @@ ends_within "$started" 100 || fail "the viewer runs on after its window was clos
 "$guidebrows" "$work/second.html" >"$work/direct.log" 2>&1 &
 direct_pid=$!
 tw_track "$direct_pid"
-wait_help || fail "no Help window for a start with a file"
+tw_wait_help || fail "no Help window for a start with a file"
 xdotool windowfocus "$hw"
 sleep 0.3
-text=$(copy_page)
+text=$(tw_copy_page)
 case "$text" in *"Second page"*) ;; *) fail "a start with a file shows '$text'" ;; esac
 "$helper" close "$hw"
 if ends_within "$direct_pid" 100; then
@@ -160,11 +118,11 @@ cp "$guidebrows" "$work/Bare/Guidebrows.app/Contents/bin/"
 "$work/Bare/Guidebrows.app/Contents/bin/Guidebrows" >"$work/bare.log" 2>&1 &
 bare_pid=$!
 tw_track "$bare_pid"
-wait_help || fail "no Help window without a start page"
+tw_wait_help || fail "no Help window without a start page"
 printf 'marker' | xclip -selection clipboard
 xdotool windowfocus "$hw"
 sleep 0.3
-text=$(copy_page)
+text=$(tw_copy_page)
 [ "$text" = marker ] || fail "the page without a start page copies as '$text'"
 if [ "$(wc -l <"$work/bare.log")" != 1 ] || ! grep -q "cannot show $work/Bare/Index.html" "$work/bare.log"; then
   fail "stderr without a start page: $(cat "$work/bare.log")"

@@ -11,6 +11,10 @@
 #   tw_pixel / tw_to / tw_click X Y     at a window point of that content
 #   tw_wait_clipboard_png TRIES          wait for a PNG picture on the clipboard
 #   tw_shift_drag X1 Y1 X2 Y2           a real drag with Shift held, in eight steps
+#   tw_choose_help       Help from Tintwell's menu bar
+#   tw_help_window / tw_wait_help       the shown Guidebrows window ($hw)
+#   tw_viewers           the Guidebrows processes of this test
+#   tw_copy_page         the focused page's text, through the clipboard
 #   fail MESSAGE, tw_finish             count failed checks; report and exit
 
 tw_require_tools() {
@@ -145,6 +149,48 @@ tw_shift_drag() {
   sleep 0.5
 }
 
+tw_help_window() {
+  local id
+  for id in $(xdotool search --name '^Help$' 2>/dev/null); do
+    xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && echo "$id"
+  done
+}
+tw_wait_help() {
+  local _
+  for _ in $(seq 100); do
+    hw=$(tw_help_window)
+    [ -n "$hw" ] && { sleep 0.5; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+# The viewers of this test: other people's programs may run on the same machine.
+tw_viewers() {
+  local p
+  for p in $(pgrep -x Guidebrows); do
+    tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qx "XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR" && echo "$p"
+  done
+}
+# The page's text, as a user copies it; it reaches the focused window, as keys do.
+tw_copy_page() {
+  xdotool key ctrl+a
+  sleep 0.2
+  xdotool key ctrl+c
+  sleep 0.4
+  xclip -o -selection clipboard 2>/dev/null
+}
+# Help from Tintwell's menu bar, by the keyboard: Alt, then the last menu, its first item.
+tw_choose_help() {
+  xdotool windowfocus "$wid"
+  sleep 0.3
+  xdotool key alt
+  sleep 0.2
+  xdotool key Left
+  sleep 0.2
+  xdotool key Down
+  sleep 0.3
+  xdotool key Return
+}
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 tw_finish() {
