@@ -3,13 +3,13 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libpulse-dev libxcb1-dev libfontconfig-dev libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libpulse-dev libxcb1-dev libxcb-damage0-dev libfontconfig-dev libgl-dev
   fonts-ipafont-gothic
   libespeak-ng-dev espeak-ng-data libmecab-dev mecab-ipadic-utf8 mecab-utils
   libsndfile1-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagick sox pulseaudio pulseaudio-utils
-  desktop-file-utils
+  desktop-file-utils dbus-daemon
 )
 missing=()
 for p in "${packages[@]}"; do
