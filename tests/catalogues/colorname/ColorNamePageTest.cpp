@@ -4,7 +4,7 @@
 #include <string>
 
 #include "catalogues/colorname/ColorNameTable.h"
-#include "tests/colornamepage/PageDriver.h"
+#include "tests/catalogues/colorname/PageDriver.h"
 
 using colorname_testing::PressSwatch;
 using colorname_testing::RevealedWindow;

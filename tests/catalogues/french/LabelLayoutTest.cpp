@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/Fonts.h"
-#include "tests/frenchpage/FrenchDriver.h"
+#include "tests/catalogues/french/FrenchDriver.h"
 
 using french_testing::PageLabels;
 using french_testing::RevealedWindow;

@@ -10,7 +10,7 @@
 #include "platform/System.h"
 #include "platform/audio/AudioLog.h"
 #include "shell/ColorCode.h"
-#include "tests/jisenglishpage/PageDriver.h"
+#include "tests/catalogues/jisenglish/PageDriver.h"
 #include "tests/support/PickChecks.h"
 
 using jisenglish_testing::PageWindow;

@@ -6,8 +6,8 @@
 # Usage: page_under_x_test.sh PATH_TO_TINTWELL
 set -u
 tintwell=${1:?path to Tintwell}
-# shellcheck source=../support/xvfb.sh
-. "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
+# shellcheck source=../../support/xvfb.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../../support/xvfb.sh"
 tw_require_tools xdotool xclip xwininfo convert import
 tw_make_work
 tw_start_xvfb

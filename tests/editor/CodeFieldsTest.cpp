@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/InputSource.h"
-#include "tests/editorpage/EditorPageTest.h"
+#include "tests/editor/EditorPageTest.h"
 
 using editor::ColorModel;
 using editor::Triple;

@@ -9,7 +9,7 @@
 
 #include "catalogues/jisenglish/JisEnglishTable.h"
 #include "shell/ColorCode.h"
-#include "tests/jisenglishpage/PageDriver.h"
+#include "tests/catalogues/jisenglish/PageDriver.h"
 
 using jisenglish_testing::PageWindow;
 using platform::Color;

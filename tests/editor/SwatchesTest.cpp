@@ -2,7 +2,7 @@
 
 #include "platform/System.h"
 #include "shell/ColorCode.h"
-#include "tests/editorpage/EditorPageTest.h"
+#include "tests/editor/EditorPageTest.h"
 
 using editor::ColorModel;
 using editor::Triple;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "shell/Resources.h"
-#include "tests/editorpage/EditorPageTest.h"
+#include "tests/editor/EditorPageTest.h"
 
 using editor::ColorModel;
 using platform::Color;

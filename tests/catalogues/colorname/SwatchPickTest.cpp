@@ -10,7 +10,7 @@
 #include "platform/Errors.h"
 #include "platform/System.h"
 #include "platform/audio/AudioLog.h"
-#include "tests/colornamepage/PageDriver.h"
+#include "tests/catalogues/colorname/PageDriver.h"
 #include "tests/support/PickChecks.h"
 
 using colorname_testing::PressSwatch;

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "tests/editorpage/EditorPageTest.h"
+#include "tests/editor/EditorPageTest.h"
 
 using editor::ColorModel;
 using editor::Triple;

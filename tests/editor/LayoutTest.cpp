@@ -2,7 +2,7 @@
 #include <string>
 
 #include "shell/Resources.h"
-#include "tests/editorpage/EditorPageTest.h"
+#include "tests/editor/EditorPageTest.h"
 
 using editor::ColorModel;
 using editor::Triple;

@@ -6,8 +6,8 @@
 set -u
 tintwell=${1:?path to Tintwell}
 here=$(dirname "${BASH_SOURCE[0]}")
-# shellcheck source=../support/xvfb.sh
-. "$here/../support/xvfb.sh"
+# shellcheck source=../../support/xvfb.sh
+. "$here/../../support/xvfb.sh"
 tw_require_tools xdotool xclip xwininfo convert import
 tw_make_work
 tw_start_xvfb

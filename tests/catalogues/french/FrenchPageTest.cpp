@@ -5,7 +5,7 @@
 #include <string>
 
 #include "catalogues/CatalogText.h"
-#include "tests/frenchpage/FrenchDriver.h"
+#include "tests/catalogues/french/FrenchDriver.h"
 
 using french_testing::kTab;
 using french_testing::PageLabels;
