@@ -16,6 +16,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace {
@@ -63,7 +64,9 @@ int main(int argc, char** argv) {
     if (i + 1 >= argc) return Usage();
     char** program = argv + i + 1;
 
-    xcb_connection_t* x = xcb_connect(nullptr, nullptr);
+    const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> connection(
+        xcb_connect(nullptr, nullptr), xcb_disconnect);
+    xcb_connection_t* x = connection.get();
     if (xcb_connection_has_error(x)) {
         std::fprintf(stderr, "tw_startup_probe: no X server at $DISPLAY\n");
         return 2;
@@ -135,7 +138,6 @@ int main(int argc, char** argv) {
     usleep(useconds_t(hold * 1e6));
     const long rss = PeakRssKib(pid);
     End(pid);
-    xcb_disconnect(x);
     std::printf("%.1f %.1f %ld\n", mapMs, paintMs, rss);
     return 0;
 }
