@@ -3,7 +3,7 @@
 # - lib/tintwell holds the two application folders and nothing of the build's tests or
 #   benchmarks; bin/tintwell, both desktop entries and the icons stand beside them;
 # - started by its command from another folder, under a private X server, the installed
-#   program shows its window with its pictures, plays its sounds, reads the "JIS(日本)"
+#   program shows its window with its pictures, opens its sounds, reads the "JIS(日本)"
 #   names with its own dictionary, starts its Snapgrab for the eyedropper and its Guidebrows,
 #   with the start page, for Help;
 # - with a picture and a sound taken out of the prefix, it says so: the checks above see
@@ -29,7 +29,8 @@ for file in "$app/bin/Tintwell" "$app/lib/libtw_audio_plugin.so" "$app/Resources
   [ -f "$file" ] || fail "${file#"$prefix"/} is not installed"
 done
 [ "$(ls "$app/bin")" = Tintwell ] || fail "Tintwell.app/Contents/bin holds $(ls "$app/bin" | tr '\n' ' ')"
-[ "$(ls "$app/Resources" | grep -c '\.png$')" = 26 ] || fail "$(ls "$app/Resources" | grep -c '\.png$') pictures, not 26 and Mask"
+pictures=("$app"/Resources/*.png)
+[ ${#pictures[@]} = 26 ] || fail "${#pictures[@]} pictures, not 26 and Mask"
 shipped=$(find "$prefix" -name 'tw_*' -o -name '*_test*' -o -name '*bench*')
 [ -z "$shipped" ] || fail "build helpers installed: $shipped"
 
