@@ -2,6 +2,7 @@
 // Tintwell's one window: every control, the state all pages share, and the shared
 // operations every pick goes through. The handlers of each page and tool strip are
 // defined in that subsystem's own files.
+// Names such as SLChenged, SetCripboard and ColorPiker keep the design's spelling on purpose.
 #include <array>
 #include <cstdint>
 #include <string>
