@@ -123,7 +123,7 @@ TEST_F(Fixture, ModifiersOfThePressAreWhatTheHandlerReads) {
         option = Keyboard::OptionKey();
         return false;
     };
-    w.SimulatePress(5, 5, true, false, true);
+    w.SimulatePress(5, 5, {.shift = true, .option = true});
     EXPECT_TRUE(shift);
     EXPECT_FALSE(command);
     EXPECT_TRUE(option);
