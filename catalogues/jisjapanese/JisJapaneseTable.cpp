@@ -4,11 +4,8 @@ namespace jisjapanese {
 
 namespace {
 
-constexpr platform::Rect At(int left, int top) { return {left, top, kSwatchWidth, kSwatchHeight}; }
-
-constexpr platform::Rect Box(int left, int top, int width, int height) {
-    return {left, top, width, height};
-}
+using catalogues::At;
+using catalogues::Box;
 
 }  // namespace
 
@@ -199,26 +196,19 @@ constinit const std::array<Column, kColumnCount> kColumns = {{
 
 namespace {
 
-constexpr platform::LabelDesign Title(int index, platform::Rect rect, const char* text, int size) {
-    platform::LabelDesign d;
-    d.index = index;
-    d.rect = rect;
-    d.text = text;
-    d.textColor = kLabelTextColor;
-    d.font = platform::FontSpec{"System", size, true};
-    d.visible = true;
-    return d;
-}
+// The titles of the three special rows are smaller than the page's.
+constexpr catalogues::TitleStyle kRowTitle{.size = 12};
 
 }  // namespace
 
 constinit const std::array<platform::LabelDesign, kTitleCount> kTitles = {{
-    Title(2, Box(143, 156, 200, 20), "和名JIS慣用色(147色)", 14),
-    Title(6, Box(202, 739, 60, 20), "虹の七色", 12),
-    Title(7, Box(452, 740, 60, 20), "五輪カラー", 12),
-    Title(8, Box(189, 764, 60, 20), "十二官位色", 12),
+    catalogues::TitleLabel(2, Box(143, 156, 200, 20), "和名JIS慣用色(147色)"),
+    catalogues::TitleLabel(6, Box(202, 739, 60, 20), "虹の七色", kRowTitle),
+    catalogues::TitleLabel(7, Box(452, 740, 60, 20), "五輪カラー", kRowTitle),
+    catalogues::TitleLabel(8, Box(189, 764, 60, 20), "十二官位色", kRowTitle),
 }};
 
-constinit const NameListDesign kPM2 = {Box(770, 759, 50, 20), platform::FontSpec{kLabelFont, 12}, false, true, 0};
+constinit const platform::NameListDesign kPM2 = {
+    .name = "PM2", .rect = Box(770, 759, 50, 20), .font = catalogues::kNameListFont};
 
 }  // namespace jisjapanese
