@@ -52,7 +52,8 @@ struct ColumnStyle {
 };
 
 // A code or name column without its text, which the page joins from its entries.
-constexpr platform::LabelDesign ColumnLabel(int index, platform::Rect rect, ColumnStyle style = {}) {
+constexpr platform::LabelDesign ColumnLabel(int index, platform::Rect rect,
+                                            ColumnStyle style = {}) {
     return {.index = index,
             .rect = rect,
             .textColor = kLabelTextColor,

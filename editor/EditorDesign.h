@@ -42,7 +42,8 @@ constexpr std::array<LabelDesign, 7> kCST = {{
     Heading(19, {442, 366, 18, 85}, "CMY", kHeadingFont, true),
     Heading(21, {442, 496, 18, 85}, "HSV", kHeadingFont, true),
     Heading(22, {442, 636, 22, 100}, "L*a*b*", kHeadingFont, true),
-    Heading(23, {209, 212, 100, 18}, "RGB色空間", {.name = platform::kSystemFont, .size = 14, .bold = true}),
+    Heading(23, {209, 212, 100, 18}, "RGB色空間",
+            {.name = platform::kSystemFont, .size = 14, .bold = true}),
     Heading(27, {727, 194, 35, 18}, "Reset", {.name = platform::kSystemFont, .size = 12}),
     Heading(28, {729, 218, 25, 18}, "決定", {.name = platform::kSystemFont, .size = 12}),
 }};

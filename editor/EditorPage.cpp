@@ -184,18 +184,10 @@ bool MakeSlider(MainWindow& w, int index) {
 }
 
 constexpr shell::MakerRow kMakers[] = {
-    {"PPBack", MakePPBack},
-    {"ColorCV", MakeColorCV},
-    {"CST", MakeCST},
-    {"RGBEF", MakeRGBEF},
-    {"CMYEF", MakeCMYEF},
-    {"HSVEF", MakeHSVEF},
-    {"LABEF", MakeLABEF},
-    {"ScaleCV", MakeScaleCV},
-    {"RGBRA", MakeRGBRA},
-    {"RGBS", MakeSlider<kRGBS>},
-    {"CMYS", MakeSlider<kCMYS>},
-    {"HSVS", MakeSlider<kHSVS>},
+    {"PPBack", MakePPBack},      {"ColorCV", MakeColorCV},    {"CST", MakeCST},
+    {"RGBEF", MakeRGBEF},        {"CMYEF", MakeCMYEF},        {"HSVEF", MakeHSVEF},
+    {"LABEF", MakeLABEF},        {"ScaleCV", MakeScaleCV},    {"RGBRA", MakeRGBRA},
+    {"RGBS", MakeSlider<kRGBS>}, {"CMYS", MakeSlider<kCMYS>}, {"HSVS", MakeSlider<kHSVS>},
     {"LABS", MakeSlider<kLABS>},
 };
 

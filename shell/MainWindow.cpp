@@ -59,7 +59,7 @@ namespace {
 // Each folder's makers. The label sets CST, ST, STTitle, EST and JST span folders: the folder
 // that makes a member is the one whose maker takes it.
 constexpr shell::MakerTable (*kFolders[])() = {
-    shell::Makers,     editor::Makers,      tools::Makers,  colorname::Makers,
+    shell::Makers,      editor::Makers,      tools::Makers,  colorname::Makers,
     jisenglish::Makers, jisjapanese::Makers, french::Makers,
 };
 

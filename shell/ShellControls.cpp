@@ -26,7 +26,9 @@ struct SampleText {
 };
 constexpr std::array<SampleText, 3> kSST = {{
     {{279, 26, 150, 20}, " インターネット", {.name = kMono, .size = 14}},
-    {{279, 55, 150, 20}, "ホームページ作成", {.name = kMono, .size = 18, .italic = true, .underline = true}},
+    {{279, 55, 150, 20},
+     "ホームページ作成",
+     {.name = kMono, .size = 18, .italic = true, .underline = true}},
     {{279, 78, 168, 36}, "サンプルカラー", {.name = kMono, .size = 24, .bold = true}},
 }};
 
@@ -201,9 +203,12 @@ bool MakeCST(MainWindow& w, int index) {
 }
 
 constexpr MakerRow kMakers[] = {
-    {"TP", MakeTP}, {"DelayTimer", MakeDelayTimer}, {"PaletRA", MakePaletRA},
-    {"SST", MakeSST}, {"Ln", MakeLn}, {"GB", MakeGB}, {"RB", MakeRB}, {"EF", MakeEF},
-    {"HSt", MakeHSt}, {"Speaker", MakeSpeaker}, {"CST", MakeCST},
+    {"TP", MakeTP},           {"DelayTimer", MakeDelayTimer},
+    {"PaletRA", MakePaletRA}, {"SST", MakeSST},
+    {"Ln", MakeLn},           {"GB", MakeGB},
+    {"RB", MakeRB},           {"EF", MakeEF},
+    {"HSt", MakeHSt},         {"Speaker", MakeSpeaker},
+    {"CST", MakeCST},
 };
 
 }  // namespace

@@ -9,6 +9,8 @@ namespace {
 using catalogues::At;
 using catalogues::Box;
 
+// One entry a line, as the table reads.
+// clang-format off
 constexpr std::array<CatalogEntry, kEntryCount> kEntryRows = {{
     // GLAY系
     {0, At(156, 183), platform::Color(0xFFFFFF), "FFFFFF", "White", "白", "White", 0},
@@ -171,6 +173,7 @@ constexpr std::array<CatalogEntry, kEntryCount> kEntryRows = {{
     {149, At(666, 743), platform::Color(0xBDB76B), "BDB76B", "DarkKhaki", "濃カーキ黄褐色", "Dark Khaki", 8},
     {150, At(666, 756), platform::Color(0xDAA520), "DAA520", "GoldenRod", "黄花色", "Golden rod", 8},
 }};
+// clang-format on
 
 }  // namespace
 
@@ -265,7 +268,8 @@ std::string ColumnText(int column) {
 }
 
 std::string PM0Text() {
-    return catalogues::JoinLines(kEntries, [](const CatalogEntry& e) { return e.pickedName; }) + '\r';
+    return catalogues::JoinLines(kEntries, [](const CatalogEntry& e) { return e.pickedName; }) +
+           '\r';
 }
 
 std::string SpeakPM0Text() {

@@ -61,8 +61,9 @@ bool MakeEST(MainWindow& w, int index) {
 bool MakeJST(MainWindow& w, int index) {
     const Run* run = RunOf(index);
     if (!run) return false;
-    MakeColumn(w, w.JST, run->name, *run, [](const CatalogEntry& e) { return e.name; })
-        .SetLineFit(run->nameFit);
+    MakeColumn(w, w.JST, run->name, *run, [](const CatalogEntry& e) {
+        return e.name;
+    }).SetLineFit(run->nameFit);
     return true;
 }
 

@@ -7,6 +7,8 @@ namespace {
 using catalogues::At;
 using catalogues::Box;
 
+// One entry a line, as the table reads.
+// clang-format off
 constexpr std::array<CatalogEntry, kEntryCount> kEntryRows = {{
     // ST(15) "赤紫/赤"
     {0, At(156, 183), platform::Color(0xAB4A20), "AB4A20", "コニャック色", "Cognac", 0},
@@ -162,6 +164,7 @@ constexpr std::array<CatalogEntry, kEntryCount> kEntryRows = {{
     {142, At(683, 635), platform::Color(0xA90082), "A90082", "アネモネ花", "Anemone", 176},
     {143, At(683, 649), platform::Color(0xBB262E), "BB262E", "赤い太陽", "Rouge Sang", 177},
 }};
+// clang-format on
 
 // A run's code and name columns are the EST and JST members of one index.
 constexpr Run MakeRun(int first, int count, int member, platform::Rect codeBox, int codeTab,
@@ -213,7 +216,8 @@ constexpr std::array<Run, kRunCount> kRunRows = WithNameFits({{
 
 constexpr Heading MakeHeading(int index, platform::Rect rect, const char* text, const char* tooltip,
                               int tab) {
-    return {.label = catalogues::HeadingLabel(index, rect, text), .tooltip = tooltip, .tabIndex = tab};
+    return {
+        .label = catalogues::HeadingLabel(index, rect, text), .tooltip = tooltip, .tabIndex = tab};
 }
 
 }  // namespace

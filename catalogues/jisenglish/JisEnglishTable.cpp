@@ -10,6 +10,8 @@ using catalogues::Box;
 }  // namespace
 
 // ERA(60) stands at 496, one point right of the rest of its column, as designed.
+// One entry a line, as the table reads.
+// clang-format off
 constinit const std::array<CatalogEntry, kEntryCount> kEntries = {{
     // column 1
     {0, At(156, 183), platform::Color(0xEE8EA0), "EE8EA0", "RosePink", "ローズピンク", "Rose Pink"},
@@ -155,6 +157,7 @@ constinit const std::array<CatalogEntry, kEntryCount> kEntries = {{
     {136, At(609, 754), platform::Color(0x008080), "", "", "ティール", "Teal"},
     {137, At(635, 754), platform::Color(0x00FFFF), "", "", "アクア", "Aqua"},
 }};
+// clang-format on
 
 namespace {
 
@@ -164,7 +167,8 @@ constexpr platform::LabelDesign ColumnLabel(int index, platform::Rect rect) {
 
 constexpr catalogues::TitleStyle kTitle{.align = platform::Align::Left};
 // The palettes' captions are smaller and may break into lines.
-constexpr catalogues::TitleStyle kCaption{.size = 12, .align = platform::Align::Left, .multiline = true};
+constexpr catalogues::TitleStyle kCaption{
+    .size = 12, .align = platform::Align::Left, .multiline = true};
 
 }  // namespace
 
@@ -184,7 +188,8 @@ constinit const std::array<platform::LabelDesign, kLabelCount> kEST = {{
 constinit const std::array<platform::LabelDesign, 4> kTitles = {{
     catalogues::TitleLabel(1, Box(145, 155, 150, 20), "英名JIS慣用色(122色)", kTitle),
     catalogues::TitleLabel(3, Box(161, 647, 75, 20), "WebColor", kTitle),
-    catalogues::TitleLabel(4, Box(248, 648, 250, 17), "安心して使えるWebセーフカラー216色", kCaption),
+    catalogues::TitleLabel(4, Box(248, 648, 250, 17), "安心して使えるWebセーフカラー216色",
+                           kCaption),
     catalogues::TitleLabel(5, Box(157, 751, 100, 17), "標準カラー16色", kCaption),
 }};
 

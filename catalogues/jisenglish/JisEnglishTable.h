@@ -57,7 +57,7 @@ inline std::span<const CatalogEntry> ColumnEntries(const Column& c) {
 }
 
 inline constexpr catalogues::SwatchEdges kSwatchEdges{platform::Color(0xEEEEEE),
-                                                       platform::Color(0x888888)};
+                                                      platform::Color(0x888888)};
 // Swatches are drawn with a transparent background.
 inline constexpr bool kSwatchTransparent = true;
 

@@ -38,7 +38,8 @@ bool MakeJST(MainWindow& w, int index) {
     const Column* c = ColumnOfLabel(index);
     if (!c) return false;
     const bool codes = c->codeLabel == index;
-    catalogues::MakeLabel(w, w.JST, kPage, ColumnDesign(index, codes ? c->codeRect : c->readingRect),
+    catalogues::MakeLabel(w, w.JST, kPage,
+                          ColumnDesign(index, codes ? c->codeRect : c->readingRect),
                           ColumnText(*c, codes));
     return true;
 }

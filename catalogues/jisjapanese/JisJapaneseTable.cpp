@@ -10,6 +10,8 @@ using catalogues::Box;
 }  // namespace
 
 // The printed reading of 95 has a stray "き", and 145 and 146 print the metal without "いろ".
+// One entry a line, as the table reads.
+// clang-format off
 constinit const std::array<CatalogEntry, kEntryCount> kEntries = {{
     {0, At(156, 183), platform::Color(0xFA9CB8), "FA9CB8", "ときいろ", "鴇色"},
     {1, At(156, 196), platform::Color(0xCF4078), "CF4078", "つつじいろ", "躑躅色"},
@@ -186,6 +188,7 @@ constinit const std::array<CatalogEntry, kEntryCount> kEntries = {{
     {169, At(509, 769), platform::Color(0x2A272B), "", "", "濃黒"},
     {170, At(534, 769), platform::Color(0x7F8084), "", "", "薄黒"},
 }};
+// clang-format on
 
 constinit const std::array<Column, kColumnCount> kColumns = {{
     {0, 36, 156, 0, Box(119, 179, 38, 520), true, 1, Box(187, 179, 85, 520), false},

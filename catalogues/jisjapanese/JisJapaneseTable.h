@@ -54,7 +54,7 @@ struct Column {
 extern const std::array<Column, kColumnCount> kColumns;
 
 inline constexpr catalogues::SwatchEdges kSwatchEdges{platform::Color(0xEEEEEE),
-                                                       platform::Color(0x888888)};
+                                                      platform::Color(0x888888)};
 // Swatches are drawn with a transparent background.
 inline constexpr bool kSwatchTransparent = true;
 
