@@ -240,9 +240,10 @@ constinit const std::array<Heading, kHeadingCount> kHeadings = {{
 constinit const platform::LabelDesign kTitle =
     catalogues::TitleLabel(9, Box(111, 148, 200, 20), "フランス伝統色(147色)");
 
-constinit const platform::NameListDesign kPM3 = {.name = "PM3",
-                                                 .rect = Box(405, 747, 50, 20),
-                                                 .font = catalogues::kNameListFont,
-                                                 .transparent = true};
+constinit const TabbedNameList kPM3 = {{.name = "PM3",
+                                        .rect = Box(405, 747, 50, 20),
+                                        .font = catalogues::kNameListFont,
+                                        .transparent = true},
+                                       33};
 
 }  // namespace french

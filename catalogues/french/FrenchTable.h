@@ -78,8 +78,11 @@ extern const std::array<Heading, kHeadingCount> kHeadings;
 extern const platform::LabelDesign kTitle;
 inline constexpr int kTitleTabIndex = 30;
 
-// PM3, the hidden list of French names: its rows are made from the entries.
-extern const platform::NameListDesign kPM3;
-inline constexpr int kPM3TabIndex = 33;
+// PM3, the hidden list of French names: its rows are made from the entries. Like every control
+// of the page it carries its place in the page's tab order.
+struct TabbedNameList : platform::NameListDesign {
+    int tabIndex = 0;
+};
+extern const TabbedNameList kPM3;
 
 }  // namespace french

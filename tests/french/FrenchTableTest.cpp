@@ -218,7 +218,7 @@ TEST(FrenchCreationOrder, FollowsTheTabOrderOfTheDesign) {
     }
     for (const Heading& h : kHeadings) tab[{"ST", h.label.index}] = h.tabIndex;
     tab[{"STTitle", 9}] = kTitleTabIndex;
-    tab[{"PM3", -1}] = kPM3TabIndex;
+    tab[{"PM3", -1}] = kPM3.tabIndex;
     ASSERT_EQ(tab.size(), 144u + 18u + 7u + 1u + 1u);
 
     std::vector<Made> made;
