@@ -90,7 +90,7 @@ constexpr platform::LabelDesign TitleLabel(int index, platform::Rect rect, const
             .rect = rect,
             .text = text,
             .textColor = kLabelTextColor,
-            .font = {platform::kSystemFont, style.size, true},
+            .font = {.name = platform::kSystemFont, .size = style.size, .bold = true},
             .align = style.align,
             .multiline = style.multiline,
             .visible = true};

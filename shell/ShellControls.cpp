@@ -171,7 +171,7 @@ bool MakeEF(MainWindow& w, int index) {
     m.SetAllowFocusRing(false);
     m.SetBackgroundColor(Color(0xFFFFFF));
     m.SetTextColor(Color(0x000000));
-    m.SetFont({platform::kOsakaFont, 14, true});
+    m.SetFont({.name = platform::kOsakaFont, .size = 14, .bold = true});
     m.SetAlignment(Align::Center);
     m.SetTransparent(d.transparent);
     m.SetText(d.text);

@@ -152,7 +152,7 @@ bool MakeCEF(MainWindow& w, int index) {
     m.SetHasBorder(false);
     m.SetAllowFocusRing(false);
     m.SetText("FF");
-    m.SetFont({platform::kOsakaFont, 12, true});
+    m.SetFont({.name = platform::kOsakaFont, .size = 12, .bold = true});
     m.SetAlignment(Align::Center);
     m.SetBackgroundColor(Color(0x000000));
     m.SetTextColor(kCEF[size_t(index)].text);
