@@ -117,9 +117,16 @@ bool MakePaletRA(MainWindow& w, int) {
     return true;
 }
 
+// Whether index names a row of the table.
+template <class Table>
+bool Within(const Table& table, int index) {
+    return index >= 0 && size_t(index) < table.size();
+}
+
 bool MakeSST(MainWindow& w, int index) {
+    if (!Within(kSST, index)) return false;
+    const SampleText& d = kSST[size_t(index)];
     auto& m = w.Place(w.SST, index);
-    const SampleText& d = kSST.at(size_t(index));
     m.SetParent(&w.PaletRA);
     m.SetBounds(d.rect);
     m.SetFont(d.font);
@@ -131,9 +138,10 @@ bool MakeSST(MainWindow& w, int index) {
 }
 
 bool MakeLn(MainWindow& w, int index) {
+    if (!Within(kLn, index)) return false;
     auto& m = w.Place(w.Ln, index);
     m.SetParent(&w.PaletRA);
-    m.SetBounds(kLn.at(size_t(index)));
+    m.SetBounds(kLn[size_t(index)]);
     m.SetFillColor(Color(0x191919));
     m.SetBorderWidth(0);
     m.SetTopLeftColor(Color(0x000000));
@@ -149,8 +157,9 @@ bool MakeGB(MainWindow& w, int) {
 }
 
 bool MakeRB(MainWindow& w, int index) {
+    if (!Within(kRB, index)) return false;
+    const Radio& d = kRB[size_t(index)];
     auto& m = w.Place(w.RB, index);
-    const Radio& d = kRB.at(size_t(index));
     m.SetParent(&w.GB);
     m.SetBounds(d.rect);
     m.SetCaption(d.caption);
@@ -163,8 +172,9 @@ bool MakeRB(MainWindow& w, int index) {
 }
 
 bool MakeEF(MainWindow& w, int index) {
+    if (!Within(kEF, index)) return false;
+    const NameField& d = kEF[size_t(index)];
     auto& m = w.Place(w.EF, index);
-    const NameField& d = kEF.at(size_t(index));
     m.SetBounds(d.rect);
     m.SetReadOnly(true);
     m.SetHasBorder(false);
@@ -180,7 +190,8 @@ bool MakeEF(MainWindow& w, int index) {
 }
 
 bool MakeHSt(MainWindow& w, int index) {
-    w.Place(w.HSt, index).ApplyDesign(kHSt.at(size_t(index)));
+    if (!Within(kHSt, index)) return false;
+    w.Place(w.HSt, index).ApplyDesign(kHSt[size_t(index)]);
     return true;
 }
 

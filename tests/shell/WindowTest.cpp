@@ -127,8 +127,8 @@ TEST(MainWindowTest, MakingAControlNoFolderMakesIsAnError) {
     MainWindow& w = FreshWindow();
     const size_t before = w.Controls().size();
     const std::pair<const char*, int> strangers[] = {
-        {"NoSuchSet", 0}, {"NoSuchControl", -1}, {"CRA", 151}, {"CST", 31},
-        {"ST", 21},       {"MRA", 20},           {"WRA", 1},   {"RGBS", 3},
+        {"NoSuchSet", 0}, {"NoSuchControl", -1}, {"CRA", 151}, {"CST", 31}, {"ST", 21}, {"MRA", 20},
+        {"WRA", 1},       {"RGBS", 3},           {"SST", 3},   {"EF", -1},
     };
     for (const auto& [set, index] : strangers) {
         SCOPED_TRACE(std::string(set) + "(" + std::to_string(index) + ")");
