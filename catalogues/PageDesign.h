@@ -12,6 +12,8 @@ namespace catalogues {
 inline constexpr int kSwatchWidth = 24;
 inline constexpr int kSwatchHeight = 12;
 inline constexpr int kSwatchBorder = 1;
+// Swatches are drawn with a transparent background unless their page says otherwise.
+inline constexpr bool kSwatchTransparent = true;
 
 // A swatch at its entry's place.
 constexpr platform::Rect At(int left, int top) { return {left, top, kSwatchWidth, kSwatchHeight}; }

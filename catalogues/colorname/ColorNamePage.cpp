@@ -11,7 +11,7 @@ namespace {
 
 bool MakeCRA(MainWindow& w, int index) {
     if (index < 0 || index >= kEntryCount) return false;
-    catalogues::MakeSwatch(w, w.CRA, kPage, kCRA[size_t(index)], kSwatchTransparent,
+    catalogues::MakeSwatch(w, w.CRA, kPage, kCRA[size_t(index)], catalogues::kSwatchTransparent,
                            &MainWindow::CRA_MouseDown);
     return true;
 }

@@ -48,8 +48,6 @@ extern const std::array<Group, kGroupCount> kGroups;
 inline constexpr platform::Color kSwatchTopLeft{0xEEEEEE};
 inline constexpr platform::Color kSwatchBottomRight{0x777777};
 inline constexpr platform::Color kSwatchBottomRightDark{0x888888};
-// Swatches are drawn with a transparent background, are enabled and have no tooltip.
-inline constexpr bool kSwatchTransparent = true;
 
 // The design bottom-right edge; ResetRA and a pick replace it with the platform's bevel colours.
 constexpr platform::Color DesignBottomRight(int index) {

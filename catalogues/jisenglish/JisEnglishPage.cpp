@@ -25,8 +25,8 @@ std::string LabelText(int label) {
 
 bool MakeERA(MainWindow& w, int index) {
     if (index < 0 || index >= kEntryCount) return false;
-    catalogues::MakeSwatch(w, w.ERA, kPage, SwatchOf(kEntries[size_t(index)]), kSwatchTransparent,
-                           &MainWindow::ERA_MouseDown);
+    catalogues::MakeSwatch(w, w.ERA, kPage, SwatchOf(kEntries[size_t(index)]),
+                           catalogues::kSwatchTransparent, &MainWindow::ERA_MouseDown);
     return true;
 }
 
@@ -47,7 +47,7 @@ bool MakeSTTitle(MainWindow& w, int index) {
 platform::Rectangle& MakeWebCell(MainWindow& w, int index) {
     platform::SwatchDesign d = kWRATemplate;
     d.index = index;
-    return catalogues::MakeSwatch(w, w.WRA, kPage, d, kSwatchTransparent,
+    return catalogues::MakeSwatch(w, w.WRA, kPage, d, catalogues::kSwatchTransparent,
                                   &MainWindow::WRA_MouseDown);
 }
 

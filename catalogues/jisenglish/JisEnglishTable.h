@@ -58,8 +58,6 @@ inline std::span<const CatalogEntry> ColumnEntries(const Column& c) {
 
 inline constexpr catalogues::SwatchEdges kSwatchEdges{platform::Color(0xEEEEEE),
                                                       platform::Color(0x888888)};
-// Swatches are drawn with a transparent background.
-inline constexpr bool kSwatchTransparent = true;
 
 // The design of ERA(i), before a pick or ResetRA gives it the platform's bevel colours.
 constexpr platform::SwatchDesign SwatchOf(const CatalogEntry& e) {

@@ -30,7 +30,7 @@ std::string ColumnText(const Column& c, bool codes) {
 bool MakeJRA(MainWindow& w, int index) {
     if (index < 0 || index >= kEntryCount) return false;
     catalogues::MakeSwatch(w, w.JRA, kPage, SwatchDesignOf(kEntries[size_t(index)]),
-                           kSwatchTransparent, &MainWindow::JRA_MouseDown);
+                           catalogues::kSwatchTransparent, &MainWindow::JRA_MouseDown);
     return true;
 }
 

@@ -55,8 +55,6 @@ extern const std::array<Column, kColumnCount> kColumns;
 
 inline constexpr catalogues::SwatchEdges kSwatchEdges{platform::Color(0xEEEEEE),
                                                       platform::Color(0x888888)};
-// Swatches are drawn with a transparent background.
-inline constexpr bool kSwatchTransparent = true;
 
 constexpr platform::SwatchDesign SwatchDesignOf(const CatalogEntry& e) {
     return catalogues::SwatchOf(e.index, e.rect, e.colour, kSwatchEdges);
