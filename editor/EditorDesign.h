@@ -25,23 +25,27 @@ constexpr Rect kColorCV = {97, 263, 310, 260};
 // The seven headings of the page in the shared label set CST; the four beside the
 // slider groups are narrower than their text and wrap it into a column.
 constexpr FontSpec kHeadingFont = {.name = platform::kSystemFont, .size = 20, .bold = true};
-// Multi-line and hidden until the delayed reveal; wrap breaks a column heading into letters.
-constexpr LabelDesign Heading(int index, Rect rect, const char* text, FontSpec font,
-                              bool wrap = false) {
+// Multi-line and hidden until the delayed reveal.
+constexpr LabelDesign Heading(int index, Rect rect, const char* text, FontSpec font) {
     return {.index = index,
             .rect = rect,
             .text = text,
             .textColor = Color(0x191919),
             .font = font,
             .multiline = true,
-            .visible = false,
-            .wrap = wrap};
+            .visible = false};
+}
+// Beside a slider group: narrower than its text, which it breaks into a column of letters.
+constexpr LabelDesign ColumnHeading(int index, Rect rect, const char* text) {
+    LabelDesign d = Heading(index, rect, text, kHeadingFont);
+    d.wrap = true;
+    return d;
 }
 constexpr std::array<LabelDesign, 7> kCST = {{
-    Heading(18, {442, 257, 18, 85}, "RGB", kHeadingFont, true),
-    Heading(19, {442, 366, 18, 85}, "CMY", kHeadingFont, true),
-    Heading(21, {442, 496, 18, 85}, "HSV", kHeadingFont, true),
-    Heading(22, {442, 636, 22, 100}, "L*a*b*", kHeadingFont, true),
+    ColumnHeading(18, {442, 257, 18, 85}, "RGB"),
+    ColumnHeading(19, {442, 366, 18, 85}, "CMY"),
+    ColumnHeading(21, {442, 496, 18, 85}, "HSV"),
+    ColumnHeading(22, {442, 636, 22, 100}, "L*a*b*"),
     Heading(23, {209, 212, 100, 18}, "RGB色空間",
             {.name = platform::kSystemFont, .size = 14, .bold = true}),
     Heading(27, {727, 194, 35, 18}, "Reset", {.name = platform::kSystemFont, .size = 12}),
