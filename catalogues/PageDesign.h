@@ -29,14 +29,19 @@ struct SwatchEdges {
 };
 
 constexpr platform::SwatchDesign SwatchOf(int index, platform::Rect rect, platform::Color fill,
-                                          SwatchEdges edges, bool visible = true) {
+                                          SwatchEdges edges) {
     return {.index = index,
             .rect = rect,
             .fill = fill,
             .topLeft = edges.topLeft,
             .bottomRight = edges.bottomRight,
-            .border = kSwatchBorder,
-            .visible = visible};
+            .border = kSwatchBorder};
+}
+
+// A swatch that stays hidden until something shows it.
+constexpr platform::SwatchDesign Hidden(platform::SwatchDesign d) {
+    d.visible = false;
+    return d;
 }
 
 inline constexpr platform::Color kLabelTextColor{0x191919};

@@ -245,8 +245,8 @@ constinit const platform::LabelDesign kSTTitle = catalogues::TitleLabel(
 constinit const std::array<platform::SwatchDesign, kEntryCount> kCRA = [] {
     std::array<platform::SwatchDesign, kEntryCount> designs{};
     for (const CatalogEntry& e : kEntryRows)
-        designs[size_t(e.index)] = catalogues::SwatchOf(
-            e.index, e.rect, e.colour, {kSwatchTopLeft, DesignBottomRight(e.index)}, false);
+        designs[size_t(e.index)] = catalogues::Hidden(catalogues::SwatchOf(
+            e.index, e.rect, e.colour, {kSwatchTopLeft, DesignBottomRight(e.index)}));
     return designs;
 }();
 

@@ -72,8 +72,8 @@ extern const std::array<platform::LabelDesign, 4> kTitles;
 const platform::LabelDesign* TitleDesign(int index);
 
 // WRA(0), the hidden template every web-safe cell is copied from.
-inline constexpr platform::SwatchDesign kWRATemplate =
-    catalogues::SwatchOf(0, {172, 675, 16, 10}, platform::Color(0xE8BDA5), kSwatchEdges, false);
+inline constexpr platform::SwatchDesign kWRATemplate = catalogues::Hidden(
+    catalogues::SwatchOf(0, {172, 675, 16, 10}, platform::Color(0xE8BDA5), kSwatchEdges));
 
 // The web-safe palette: 6 rows of 36 cells, one red level a row, six runs of green levels
 // a row, blue rising fastest; every channel a multiple of 51.
