@@ -24,21 +24,38 @@ constexpr Rect kColorCV = {97, 263, 310, 260};
 
 // The seven headings of the page in the shared label set CST; the four beside the
 // slider groups are narrower than their text and wrap it into a column.
-constexpr FontSpec kHeadingFont = {"System", 20, true};
+constexpr FontSpec kHeadingFont = {.name = platform::kSystemFont, .size = 20, .bold = true};
+// Multi-line and hidden until the delayed reveal.
+constexpr LabelDesign Heading(int index, Rect rect, const char* text, FontSpec font) {
+    return {.index = index,
+            .rect = rect,
+            .text = text,
+            .textColor = Color(0x191919),
+            .font = font,
+            .multiline = true,
+            .visible = false};
+}
+// Beside a slider group: narrower than its text, which it breaks into a column of letters.
+constexpr LabelDesign ColumnHeading(int index, Rect rect, const char* text) {
+    LabelDesign d = Heading(index, rect, text, kHeadingFont);
+    d.wrap = true;
+    return d;
+}
 constexpr std::array<LabelDesign, 7> kCST = {{
-    {18, {442, 257, 18, 85}, "RGB", Color(0x191919), kHeadingFont, Align::Default, true, false, 0, true},
-    {19, {442, 366, 18, 85}, "CMY", Color(0x191919), kHeadingFont, Align::Default, true, false, 0, true},
-    {21, {442, 496, 18, 85}, "HSV", Color(0x191919), kHeadingFont, Align::Default, true, false, 0, true},
-    {22, {442, 636, 22, 100}, "L*a*b*", Color(0x191919), kHeadingFont, Align::Default, true, false, 0, true},
-    {23, {209, 212, 100, 18}, "RGB色空間", Color(0x191919), {"System", 14, true}, Align::Default, true, false},
-    {27, {727, 194, 35, 18}, "Reset", Color(0x191919), {"System", 12}, Align::Default, true, false},
-    {28, {729, 218, 25, 18}, "決定", Color(0x191919), {"System", 12}, Align::Default, true, false},
+    ColumnHeading(18, {442, 257, 18, 85}, "RGB"),
+    ColumnHeading(19, {442, 366, 18, 85}, "CMY"),
+    ColumnHeading(21, {442, 496, 18, 85}, "HSV"),
+    ColumnHeading(22, {442, 636, 22, 100}, "L*a*b*"),
+    Heading(23, {209, 212, 100, 18}, "RGB色空間",
+            {.name = platform::kSystemFont, .size = 14, .bold = true}),
+    Heading(27, {727, 194, 35, 18}, "Reset", {.name = platform::kSystemFont, .size = 12}),
+    Heading(28, {729, 218, 25, 18}, "決定", {.name = platform::kSystemFont, .size = 12}),
 }};
 // CST(28) stands inside the page background.
 constexpr int kHeadingInsidePPBack = 28;
 
 // Fields: 45 x 22, bold 14, black on EAEAEA, no border, centred.
-constexpr FontSpec kFieldFont = {"System", 14, true};
+constexpr FontSpec kFieldFont = {.name = platform::kSystemFont, .size = 14, .bold = true};
 constexpr Color kFieldText = Color(0x000000);
 constexpr Color kFieldBackground = Color(0xEAEAEA);
 
@@ -93,14 +110,22 @@ constexpr std::array<StripDesign, 12> kScaleCV = {{
     {{466, 531, 255, 5}, resources::SScale0},
     {{466, 560, 255, 5}, resources::VScale0},
     {{466, 646, 255, 5}, resources::VScale0},
-    {{466, 676, 255, 5}, resources::GMScale0, false},
+    {.rect = {466, 676, 255, 5}, .picture = resources::GMScale0, .enabled = false},
     {{466, 705, 255, 5}, resources::BYScale0},
 }};
 
 // The Reset swatch and the apply swatch.
+constexpr SwatchDesign EditorSwatch(int index, Rect rect) {
+    return {.index = index,
+            .rect = rect,
+            .fill = Color(0xFFFFFF),
+            .topLeft = Color(0xEEEEEE),
+            .bottomRight = Color(0x777777),
+            .border = 1};
+}
 constexpr std::array<SwatchDesign, 2> kRGBRA = {{
-    {0, {763, 191, 50, 22}, Color(0xFFFFFF), Color(0xEEEEEE), Color(0x777777), 1},
-    {1, {763, 217, 50, 22}, Color(0xFFFFFF), Color(0xEEEEEE), Color(0x777777), 1},
+    EditorSwatch(0, {763, 191, 50, 22}),
+    EditorSwatch(1, {763, 217, 50, 22}),
 }};
 
 // Sliders: 255 x 16, line step 1, page step 40, live scrolling. The ranges are the
@@ -113,25 +138,25 @@ struct SliderDesign {
     int tabIndex;
 };
 constexpr std::array<SliderDesign, 3> kRGBS = {{
-    {{467, 272, 255, 16}, 0, 33},
-    {{466, 302, 255, 16}, 0, 36},
-    {{466, 332, 255, 16}, 0, 35},
+    {.rect = {467, 272, 255, 16}, .value = 0, .tabIndex = 33},
+    {.rect = {466, 302, 255, 16}, .value = 0, .tabIndex = 36},
+    {.rect = {466, 332, 255, 16}, .value = 0, .tabIndex = 35},
 }};
 constexpr std::array<SliderDesign, 3> kCMYS = {{
-    {{466, 380, 255, 16}, 255, 58},
-    {{466, 410, 255, 16}, 255, 5},
-    {{466, 441, 255, 16}, 255, 6},
+    {.rect = {466, 380, 255, 16}, .value = 255, .tabIndex = 58},
+    {.rect = {466, 410, 255, 16}, .value = 255, .tabIndex = 5},
+    {.rect = {466, 441, 255, 16}, .value = 255, .tabIndex = 6},
 }};
 constexpr std::array<SliderDesign, 3> kHSVS = {{
-    {{466, 509, 255, 16}, 0, 7},
-    {{466, 539, 255, 16}, 0, 8},
-    {{466, 567, 255, 16}, 0, 9},
+    {.rect = {466, 509, 255, 16}, .value = 0, .tabIndex = 7},
+    {.rect = {466, 539, 255, 16}, .value = 0, .tabIndex = 8},
+    {.rect = {466, 567, 255, 16}, .value = 0, .tabIndex = 9},
 }};
 // Members 0 a, 1 b, 2 L; L is the top row.
 constexpr std::array<SliderDesign, 3> kLABS = {{
-    {{466, 682, 255, 16}, 0, 48},
-    {{466, 712, 255, 16}, 0, 49},
-    {{466, 653, 255, 16}, 0, 47},
+    {.rect = {466, 682, 255, 16}, .value = 0, .tabIndex = 48},
+    {.rect = {466, 712, 255, 16}, .value = 0, .tabIndex = 49},
+    {.rect = {466, 653, 255, 16}, .value = 0, .tabIndex = 47},
 }};
 
 }  // namespace editor::design

@@ -6,6 +6,7 @@
 #include "editor/ColorModels.h"
 #include "editor/EditorDesign.h"
 #include "shell/MainWindow.h"
+#include "shell/Makers.h"
 
 namespace d = editor::design;
 using platform::Color;
@@ -47,132 +48,154 @@ void ApplySlider(platform::Slider& s, const d::SliderDesign& row, editor::Slider
     s.SetTransparent(true);
 }
 
+// One slider set of a colour model: its members, their designs and their handlers.
 struct SliderSet {
-    const char* name;
     editor::ColorModel model;
     MainWindow::Set<platform::Slider> MainWindow::*set;
     std::span<const d::SliderDesign> rows;
     bool (MainWindow::*mouseDown)(platform::Slider&, int, int);
     void (MainWindow::*valueChanged)(platform::Slider&);
 };
-const SliderSet kSliderSets[] = {
-    {"RGBS", editor::ColorModel::RGB, &MainWindow::RGBS, d::kRGBS, &MainWindow::RGBS_MouseDown,
-     &MainWindow::RGBS_ValueChanged},
-    {"CMYS", editor::ColorModel::CMY, &MainWindow::CMYS, d::kCMYS, &MainWindow::CMYS_MouseDown,
-     &MainWindow::CMYS_ValueChanged},
-    {"HSVS", editor::ColorModel::HSV, &MainWindow::HSVS, d::kHSVS, &MainWindow::HSVS_MouseDown,
-     &MainWindow::HSVS_ValueChanged},
-    {"LABS", editor::ColorModel::Lab, &MainWindow::LABS, d::kLABS, &MainWindow::LABS_MouseDown,
-     &MainWindow::LABS_ValueChanged},
+constexpr SliderSet kRGBS = {editor::ColorModel::RGB, &MainWindow::RGBS, d::kRGBS,
+                             &MainWindow::RGBS_MouseDown, &MainWindow::RGBS_ValueChanged};
+constexpr SliderSet kCMYS = {editor::ColorModel::CMY, &MainWindow::CMYS, d::kCMYS,
+                             &MainWindow::CMYS_MouseDown, &MainWindow::CMYS_ValueChanged};
+constexpr SliderSet kHSVS = {editor::ColorModel::HSV, &MainWindow::HSVS, d::kHSVS,
+                             &MainWindow::HSVS_MouseDown, &MainWindow::HSVS_ValueChanged};
+constexpr SliderSet kLABS = {editor::ColorModel::Lab, &MainWindow::LABS, d::kLABS,
+                             &MainWindow::LABS_MouseDown, &MainWindow::LABS_ValueChanged};
+
+}  // namespace
+
+namespace editor {
+
+namespace {
+
+bool MakePPBack(MainWindow& w, int) {
+    auto& b = w.Place("PPBack", w.PPBack);
+    w.OnPage(b, d::kPage);
+    b.SetBounds(d::kPPBack);
+    b.SetBorderColor(Color(0x000000));
+    b.SetBorderWidth(1);
+    b.SetCorner(d::kPPBackCorner, d::kPPBackCorner);
+    b.SetFillColor(Color(0xFFFFFF));
+    b.SetTransparent(true);
+    b.MouseDown = [&w, &b](int x, int y) { return w.PPBack_MouseDown(b, x, y); };
+    b.Open = [&w, &b] { w.PPBack_Open(b); };
+    return true;
+}
+
+bool MakeColorCV(MainWindow& w, int) {
+    auto& c = w.Place("ColorCV", w.ColorCV);
+    w.OnPage(c, d::kPage);
+    c.SetBounds(d::kColorCV);
+    c.SetTransparent(true);
+    c.Open = [&w, &c] { w.ColorCV_Open(c); };
+    return true;
+}
+
+bool MakeCST(MainWindow& w, int index) {
+    const platform::LabelDesign* row = Heading(index);
+    if (!row) return false;
+    auto& m = w.Place(w.CST, index);
+    if (index == d::kHeadingInsidePPBack)
+        m.SetParent(&w.PPBack);
+    else
+        w.OnPage(m, d::kPage);
+    m.ApplyDesign(*row);
+    return true;
+}
+
+bool MakeRGBEF(MainWindow& w, int index) {
+    const auto* row = Row(d::kRGBEF, index);
+    if (!row) return false;
+    auto& m = w.Place(w.RGBEF, index);
+    w.OnPage(m, d::kPage);
+    ApplyField(m, *row, true, true);
+    m.TextChange = [&w, &m] { w.RGBEF_TextChange(m); };
+    m.GotFocus = [&w, &m] { w.RGBEF_GotFocus(m); };
+    return true;
+}
+
+bool MakeCMYEF(MainWindow& w, int index) {
+    const auto* row = Row(d::kCMYEF, index);
+    if (!row) return false;
+    auto& m = w.Place(w.CMYEF, index);
+    w.OnPage(m, d::kPage);
+    ApplyField(m, *row, false, true);
+    m.SetAllowFocusRing(index != d::kCMYEFWithoutFocusRing);
+    return true;
+}
+
+bool MakeHSVEF(MainWindow& w, int index) {
+    const auto* row = Row(d::kHSVEF, index);
+    if (!row) return false;
+    auto& m = w.Place(w.HSVEF, index);
+    w.OnPage(m, d::kPage);
+    ApplyField(m, *row, false, false);
+    return true;
+}
+
+bool MakeLABEF(MainWindow& w, int index) {
+    const auto* row = Row(d::kLABEF, index);
+    if (!row) return false;
+    auto& m = w.Place(w.LABEF, index);
+    w.OnPage(m, d::kPage);
+    ApplyField(m, *row, false, true);
+    return true;
+}
+
+bool MakeScaleCV(MainWindow& w, int index) {
+    const auto* row = Row(d::kScaleCV, index);
+    if (!row) return false;
+    auto& m = w.Place(w.ScaleCV, index);
+    m.SetBackdrop(row->picture());
+    w.OnPage(m, d::kPage);
+    m.SetBounds(row->rect);
+    m.SetTransparent(true);
+    m.SetEnabled(row->enabled);
+    return true;
+}
+
+bool MakeRGBRA(MainWindow& w, int index) {
+    const auto* row = Row(d::kRGBRA, index);
+    if (!row) return false;
+    auto& m = w.Place(w.RGBRA, index);
+    w.OnPage(m, d::kPage);
+    m.ApplyDesign(*row);
+    m.SetTransparent(true);
+    m.MouseDown = [&w, &m](int x, int y) { return w.RGBRA_MouseDown(m, x, y); };
+    m.MouseUp = [&w, &m](int x, int y) { w.RGBRA_MouseUp(m, x, y); };
+    return true;
+}
+
+template <const SliderSet& s>
+bool MakeSlider(MainWindow& w, int index) {
+    const auto* row = Row(s.rows, index);
+    if (!row) return false;
+    auto& m = w.Place(w.*s.set, index);
+    w.OnPage(m, d::kPage);
+    ApplySlider(m, *row, editor::SliderRangeOf(s.model, index));
+    m.MouseDown = [&w, &m](int x, int y) { return (w.*s.mouseDown)(m, x, y); };
+    m.ValueChanged = [&w, &m] { (w.*s.valueChanged)(m); };
+    // A wheel or key change makes the slider's model the source, as a press does.
+    m.UserChange = [&w] { w.SLChenged = int64_t(s.model); };
+    return true;
+}
+
+constexpr shell::MakerRow kMakers[] = {
+    {"PPBack", MakePPBack},      {"ColorCV", MakeColorCV},    {"CST", MakeCST},
+    {"RGBEF", MakeRGBEF},        {"CMYEF", MakeCMYEF},        {"HSVEF", MakeHSVEF},
+    {"LABEF", MakeLABEF},        {"ScaleCV", MakeScaleCV},    {"RGBRA", MakeRGBRA},
+    {"RGBS", MakeSlider<kRGBS>}, {"CMYS", MakeSlider<kCMYS>}, {"HSVS", MakeSlider<kHSVS>},
+    {"LABS", MakeSlider<kLABS>},
 };
 
 }  // namespace
 
-bool MainWindow::MakeEditorControl(std::string_view set, int index) {
-    if (set == "PPBack") {
-        OnPage(Place("PPBack", PPBack), d::kPage);
-        PPBack.SetBounds(d::kPPBack);
-        PPBack.SetBorderColor(Color(0x000000));
-        PPBack.SetBorderWidth(1);
-        PPBack.SetCorner(d::kPPBackCorner, d::kPPBackCorner);
-        PPBack.SetFillColor(Color(0xFFFFFF));
-        PPBack.SetTransparent(true);
-        PPBack.MouseDown = [this](int x, int y) { return PPBack_MouseDown(PPBack, x, y); };
-        PPBack.Open = [this] { PPBack_Open(PPBack); };
-        return true;
-    }
-    if (set == "ColorCV") {
-        OnPage(Place("ColorCV", ColorCV), d::kPage);
-        ColorCV.SetBounds(d::kColorCV);
-        ColorCV.SetTransparent(true);
-        ColorCV.Open = [this] { ColorCV_Open(ColorCV); };
-        return true;
-    }
-    if (set == "CST") {
-        const platform::LabelDesign* row = Heading(index);
-        if (!row) return false;
-        auto& m = Place(CST, index);
-        if (index == d::kHeadingInsidePPBack)
-            m.SetParent(&PPBack);
-        else
-            OnPage(m, d::kPage);
-        m.ApplyDesign(*row);
-        return true;
-    }
-    if (set == "RGBEF") {
-        const auto* row = Row(d::kRGBEF, index);
-        if (!row) return false;
-        auto& m = Place(RGBEF, index);
-        OnPage(m, d::kPage);
-        ApplyField(m, *row, true, true);
-        m.TextChange = [this, &m] { RGBEF_TextChange(m); };
-        m.GotFocus = [this, &m] { RGBEF_GotFocus(m); };
-        return true;
-    }
-    if (set == "CMYEF") {
-        const auto* row = Row(d::kCMYEF, index);
-        if (!row) return false;
-        auto& m = Place(CMYEF, index);
-        OnPage(m, d::kPage);
-        ApplyField(m, *row, false, true);
-        m.SetAllowFocusRing(index != d::kCMYEFWithoutFocusRing);
-        return true;
-    }
-    if (set == "HSVEF") {
-        const auto* row = Row(d::kHSVEF, index);
-        if (!row) return false;
-        auto& m = Place(HSVEF, index);
-        OnPage(m, d::kPage);
-        ApplyField(m, *row, false, false);
-        return true;
-    }
-    if (set == "LABEF") {
-        const auto* row = Row(d::kLABEF, index);
-        if (!row) return false;
-        auto& m = Place(LABEF, index);
-        OnPage(m, d::kPage);
-        ApplyField(m, *row, false, true);
-        return true;
-    }
-    if (set == "ScaleCV") {
-        const auto* row = Row(d::kScaleCV, index);
-        if (!row) return false;
-        auto& m = Place(ScaleCV, index);
-        m.SetBackdrop(row->picture());
-        OnPage(m, d::kPage);
-        m.SetBounds(row->rect);
-        m.SetTransparent(true);
-        m.SetEnabled(row->enabled);
-        return true;
-    }
-    if (set == "RGBRA") {
-        const auto* row = Row(d::kRGBRA, index);
-        if (!row) return false;
-        auto& m = Place(RGBRA, index);
-        OnPage(m, d::kPage);
-        m.ApplyDesign(*row);
-        m.SetTransparent(true);
-        m.MouseDown = [this, &m](int x, int y) { return RGBRA_MouseDown(m, x, y); };
-        m.MouseUp = [this, &m](int x, int y) { RGBRA_MouseUp(m, x, y); };
-        return true;
-    }
-    for (const SliderSet& s : kSliderSets) {
-        if (set != s.name) continue;
-        const auto* row = Row(s.rows, index);
-        if (!row) return false;
-        auto& m = Place(this->*s.set, index);
-        OnPage(m, d::kPage);
-        ApplySlider(m, *row, editor::SliderRangeOf(s.model, index));
-        auto down = s.mouseDown;
-        auto changed = s.valueChanged;
-        m.MouseDown = [this, &m, down](int x, int y) { return (this->*down)(m, x, y); };
-        m.ValueChanged = [this, &m, changed] { (this->*changed)(m); };
-        // A wheel or key change makes the slider's model the source, as a press does.
-        m.UserChange = [this, model = s.model] { SLChenged = int64_t(model); };
-        return true;
-    }
-    return false;
-}
+shell::MakerTable Makers() { return kMakers; }
+
+}  // namespace editor
 
 // The page background takes every press that no control of the page takes, so that a
 // press there neither drags the window nor restarts the eyedropper's capture.

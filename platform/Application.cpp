@@ -149,7 +149,7 @@ Runtime::Runtime(int& argc, char** argv, Arguments use) {
     QApplication::setStyle(MakeAppStyle());
     // Menus and dialogs speak Japanese: their font is the Japanese face the window uses,
     // which spares a Latin face and the fallback search for every Japanese glyph.
-    QApplication::setFont(ToQFont({"System", 13}));
+    QApplication::setFont(ToQFont({kSystemFont, 13}));
     QApplication::setQuitOnLastWindowClosed(false);
     impl_->QuitOnTerminationSignals();
 }

@@ -8,8 +8,13 @@ struct Rect {
     int left = 0, top = 0, width = 0, height = 0;
 };
 
+// The design's font names.
+inline constexpr const char* kSystemFont = "System";
+inline constexpr const char* kOsakaFont = "Osaka";
+inline constexpr const char* kMonoFont = "Osaka−等幅";  // U+2212, not a hyphen
+
 struct FontSpec {
-    const char* name = "System";  // "System", "Osaka" or "Osaka−等幅" (U+2212)
+    const char* name = kSystemFont;
     int size = 12;                // pixels of a 72-dpi design
     bool bold = false, italic = false, underline = false;
 };
@@ -40,6 +45,18 @@ struct SwatchDesign {
     Color bottomRight = Color(0x777777);
     int border = 1;
     bool visible = true;
+};
+
+// A hidden pop-up menu that serves as a string table: its rows are one text split at CR.
+struct NameListDesign {
+    const char* name = "";
+    Rect rect;
+    const char* rows = "";
+    FontSpec font;
+    bool visible = false;
+    bool enabled = true;
+    bool transparent = false;
+    int selectedRow = 0;  // at start
 };
 
 }  // namespace platform

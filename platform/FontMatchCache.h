@@ -6,6 +6,10 @@
 // fontconfig's own entry points for this one question, asked the way Qt asks it: a pattern
 // naming a font file and a pixel size, substituted, then matched. Anything else goes straight
 // through.
+// It answers for the whole process: this file defines FcConfigSubstitute, FcDefaultSubstitute,
+// FcFontMatch and FcPatternDestroy itself, so every caller in the program, Qt and any other
+// library alike, reaches these definitions, and they reach fontconfig's own through
+// dlsym(RTLD_NEXT).
 #include <string>
 #include <vector>
 

@@ -14,9 +14,8 @@ namespace platform {
 QFont ToQFont(const FontSpec& spec) {
     // The design's Japanese monospaced face; IPAGothic keeps its widths and fits the
     // code and name boxes of the catalogue pages.
-    static const char* kMonospaced = "Osaka\u2212等幅";
     QString family = "IPAPGothic";
-    if (spec.name && std::strcmp(spec.name, kMonospaced) == 0) family = "IPAGothic";
+    if (spec.name && std::strcmp(spec.name, kMonoFont) == 0) family = "IPAGothic";
     QFont f(family);
     f.setPixelSize(spec.size > 0 ? spec.size : 12);
     f.setBold(spec.bold);

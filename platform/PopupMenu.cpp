@@ -31,4 +31,14 @@ const std::string& PopupMenu::List(int i) const {
     return rows_[size_t(i)];
 }
 
+void PopupMenu::ApplyDesign(const NameListDesign& d) {
+    SetBounds(d.rect);
+    SetRows(d.rows);
+    font_ = d.font;
+    SetEnabled(d.enabled);
+    SetTransparent(d.transparent);
+    SetVisible(d.visible);
+    SetListIndex(d.selectedRow);
+}
+
 }  // namespace platform

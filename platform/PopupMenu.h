@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/Control.h"
+#include "platform/Design.h"
 
 namespace platform {
 
@@ -19,10 +20,15 @@ public:
     void SetListIndex(int i);
     std::string Text() const;  // the selected row
     const std::string& List(int i) const;
+    // The list is never drawn; its font is kept as the design gives it.
+    const FontSpec& Font() const { return font_; }
+
+    void ApplyDesign(const NameListDesign& d);
 
 private:
     std::vector<std::string> rows_;
     int listIndex_ = -1;
+    FontSpec font_;
 };
 
 }  // namespace platform

@@ -574,16 +574,16 @@ void Window::StartPictureDrag(const Rect& from, PicturePtr picture) {
     drag->exec(Qt::CopyAction);
 }
 
-static Qt::KeyboardModifiers Mods(bool shift, bool command, bool option) {
+static Qt::KeyboardModifiers Mods(Modifiers held) {
     Qt::KeyboardModifiers m;
-    if (shift) m |= Qt::ShiftModifier;
-    if (command) m |= Qt::ControlModifier;
-    if (option) m |= Qt::AltModifier;
+    if (held.shift) m |= Qt::ShiftModifier;
+    if (held.command) m |= Qt::ControlModifier;
+    if (held.option) m |= Qt::AltModifier;
     return m;
 }
 
-void Window::SimulatePress(int x, int y, bool shift, bool command, bool option) {
-    impl_->surface->Press(x, y, Mods(shift, command, option));
+void Window::SimulatePress(int x, int y, Modifiers held) {
+    impl_->surface->Press(x, y, Mods(held));
 }
 void Window::SimulateDrag(int x, int y) { impl_->surface->Drag(x, y); }
 void Window::SimulateRelease(int x, int y) { impl_->surface->Release(x, y); }

@@ -20,6 +20,13 @@ namespace platform {
 
 class MenuBar;
 
+// The keys held down with a simulated press.
+struct Modifiers {
+    bool shift = false;
+    bool command = false;
+    bool option = false;
+};
+
 class Window {
 public:
     Window();
@@ -107,8 +114,7 @@ public:
     Control* ControlAt(int x, int y) const;
     Control* DropTargetAt(int x, int y) const;
     // Delivers a press, drag and release as the pointer would (window coordinates).
-    void SimulatePress(int x, int y, bool shift = false, bool command = false,
-                       bool option = false);
+    void SimulatePress(int x, int y, Modifiers held = {});
     void SimulateDrag(int x, int y);
     void SimulateRelease(int x, int y);
     void SimulateDrop(int x, int y, PicturePtr picture);

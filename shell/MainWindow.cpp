@@ -5,6 +5,7 @@
 #include "shell/App.h"
 #include "shell/ColorCode.h"
 #include "shell/CreationOrder.h"
+#include "shell/Makers.h"
 #include "shell/Module1.h"
 #include "shell/TintwellMenu.h"
 
@@ -53,11 +54,23 @@ void MainWindow::CreateControls(int step) {
     }
 }
 
-bool MainWindow::MakeControl(std::string_view set, int index) {
-    return MakeShellControl(set, index) || MakeEditorControl(set, index) ||
-           MakeToolsControl(set, index) || MakeColorNameControl(set, index) ||
-           MakeJisEnglishControl(set, index) || MakeJisJapaneseControl(set, index) ||
-           MakeFrenchControl(set, index);
+namespace {
+
+// Each folder's makers. The label sets CST, ST, STTitle, EST and JST span folders: the folder
+// that makes a member is the one whose maker takes it.
+constexpr shell::MakerTable (*kFolders[])() = {
+    shell::Makers,      editor::Makers,      tools::Makers,  colorname::Makers,
+    jisenglish::Makers, jisjapanese::Makers, french::Makers,
+};
+
+}  // namespace
+
+void MainWindow::MakeControl(std::string_view set, int index) {
+    for (const auto makers : kFolders)
+        for (const shell::MakerRow& row : makers())
+            if (row.set == set && row.make(*this, index)) return;
+    const std::string member = index >= 0 ? "(" + std::to_string(index) + ")" : "";
+    throw platform::NilObjectException("no maker for " + std::string(set) + member);
 }
 
 void MainWindow::AddMenuHandlers() {

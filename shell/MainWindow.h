@@ -2,6 +2,7 @@
 // Tintwell's one window: every control, the state all pages share, and the shared
 // operations every pick goes through. The handlers of each page and tool strip are
 // defined in that subsystem's own files.
+// Names such as SLChenged, SetCripboard and ColorPiker keep the design's spelling on purpose.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -37,9 +38,10 @@ public:
     void CreateControls();
     void CreateControls(int step);  // one of the layout steps 0 to 27
     void AddMenuHandlers();
-    // Makes one control of a set (or a single control, index -1) with its design
-    // values and then its handlers; false when no built page owns that name.
-    bool MakeControl(std::string_view set, int index);
+    // Makes one control of a set (or a single control, index -1) with its design values and
+    // then its handlers, by the maker a folder lists under that name; throws
+    // NilObjectException when no folder makes that member.
+    void MakeControl(std::string_view set, int index);
 
     // Window events.
     void Event_Open() override;
@@ -64,6 +66,7 @@ public:
     static void RaisedBevel(platform::Rectangle& r);
 
     // Shared state.
+    static constexpr int kMemoryCount = 20;  // the memory swatches MRA, kept in the preferences
     std::array<int64_t, 6> cIndex{0, 0, 0, 0, 0, 0};
     Color SystemColor{0x000000};
     int64_t XX = 0, YY = 0;
@@ -201,15 +204,6 @@ public:
     void MouseRA1_MouseUp(platform::Rectangle& r, int x, int y);
     void MouseRA1_MouseExit(platform::Rectangle& r);
     void MixedClear_Action(platform::PushButton& b);
-
-    // The makers of each subsystem: true when they own the name.
-    bool MakeShellControl(std::string_view set, int index);
-    bool MakeEditorControl(std::string_view set, int index);
-    bool MakeToolsControl(std::string_view set, int index);
-    bool MakeColorNameControl(std::string_view set, int index);
-    bool MakeJisEnglishControl(std::string_view set, int index);
-    bool MakeJisJapaneseControl(std::string_view set, int index);
-    bool MakeFrenchControl(std::string_view set, int index);
 
     // Adds a control under its name; the next design values and handlers apply to it.
     template <class T>

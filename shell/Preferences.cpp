@@ -11,7 +11,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-constexpr int kMemoryColors = 20;
 // Twenty colours take under 500 bytes.
 constexpr size_t kMaxFileBytes = size_t(1) << 20;
 std::string Key(int i) { return "MColor" + std::to_string(i); }
@@ -36,7 +35,7 @@ void App::SavePreferences() {
         platform::Report("cannot create " + file.parent_path().string() + ": " + ec.message());
         return;
     }
-    for (int i = 0; i < kMemoryColors; ++i) {
+    for (int i = 0; i < MainWindow::kMemoryCount; ++i) {
         MainWindow& w = MainWindow::Shared();
         json.SetString(Key(i), platform::ColorToText(w.MRA(i).FillColor()));
     }
@@ -86,7 +85,7 @@ bool App::LoadPreferences() {
     }
     // Each swatch stands alone: a bad member leaves that swatch as it is.
     bool all = true;
-    for (int i = 0; i < kMemoryColors; ++i) {
+    for (int i = 0; i < MainWindow::kMemoryCount; ++i) {
         platform::Color c;
         try {
             if (!platform::ColorFromText(json.StringValue(Key(i)), c)) {

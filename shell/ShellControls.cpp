@@ -5,6 +5,7 @@
 #include "platform/Design.h"
 #include "shell/ColorCode.h"
 #include "shell/MainWindow.h"
+#include "shell/Makers.h"
 #include "shell/Module1.h"
 #include "shell/Resources.h"
 
@@ -16,7 +17,7 @@ using platform::Rect;
 
 namespace {
 
-constexpr const char* kMono = "Osaka−等幅";  // U+2212
+constexpr const char* kMono = platform::kMonoFont;
 
 struct SampleText {
     Rect rect;
@@ -24,9 +25,11 @@ struct SampleText {
     FontSpec font;
 };
 constexpr std::array<SampleText, 3> kSST = {{
-    {{279, 26, 150, 20}, " インターネット", {kMono, 14, false, false, false}},
-    {{279, 55, 150, 20}, "ホームページ作成", {kMono, 18, false, true, true}},
-    {{279, 78, 168, 36}, "サンプルカラー", {kMono, 24, true, false, false}},
+    {{279, 26, 150, 20}, " インターネット", {.name = kMono, .size = 14}},
+    {{279, 55, 150, 20},
+     "ホームページ作成",
+     {.name = kMono, .size = 18, .italic = true, .underline = true}},
+    {{279, 78, 168, 36}, "サンプルカラー", {.name = kMono, .size = 24, .bold = true}},
 }};
 
 constexpr std::array<Rect, 3> kLn = {{{463, 38, 170, 2}, {463, 66, 170, 5}, {463, 94, 170, 10}}};
@@ -37,9 +40,9 @@ struct Radio {
     bool on;
 };
 constexpr std::array<Radio, 3> kRB = {{
-    {{62, 34, 49, 23}, "背景", true},
-    {{62, 51, 54, 23}, "文字", false},
-    {{62, 70, 60, 23}, "ライン", false},
+    {.rect = {62, 34, 49, 23}, .caption = "背景", .on = true},
+    {.rect = {62, 51, 54, 23}, .caption = "文字", .on = false},
+    {.rect = {62, 70, 60, 23}, .caption = "ライン", .on = false},
 }};
 
 struct NameField {
@@ -48,128 +51,182 @@ struct NameField {
     bool transparent;
 };
 constexpr std::array<NameField, 3> kEF = {{
-    {{122, 35, 60, 22}, "ホワイト", false},
-    {{122, 54, 60, 22}, "ブラック", true},
-    {{122, 72, 60, 22}, "ブラック", true},
+    {.rect = {122, 35, 60, 22}, .text = "ホワイト", .transparent = false},
+    {.rect = {122, 54, 60, 22}, .text = "ブラック", .transparent = true},
+    {.rect = {122, 72, 60, 22}, .text = "ブラック", .transparent = true},
 }};
 
+// The code labels beside the name fields.
+constexpr LabelDesign CodeLabel(int index, Rect rect, const char* text) {
+    return {.index = index,
+            .rect = rect,
+            .text = text,
+            .textColor = Color(0x191919),
+            .font = {kMono, 18},
+            .align = Align::Left};
+}
 constexpr std::array<LabelDesign, 3> kHSt = {{
-    {0, {190, 35, 60, 20}, "FFFFFF", Color(0x191919), {kMono, 18}, Align::Left},
-    {1, {190, 52, 60, 20}, "000000", Color(0x191919), {kMono, 18}, Align::Left},
-    {2, {190, 69, 60, 20}, "000000", Color(0x191919), {kMono, 18}, Align::Left},
+    CodeLabel(0, {190, 35, 60, 20}, "FFFFFF"),
+    CodeLabel(1, {190, 52, 60, 20}, "000000"),
+    CodeLabel(2, {190, 69, 60, 20}, "000000"),
 }};
 
-constexpr LabelDesign kSpeakHint = {26,   {745, 45, 36, 18}, "Speak", Color(0x191919),
-                                    {"System", 12},          Align::Left, true, false};
+// Hidden until the delayed reveal.
+constexpr LabelDesign kSpeakHint = {.index = 26,
+                                    .rect = {745, 45, 36, 18},
+                                    .text = "Speak",
+                                    .textColor = Color(0x191919),
+                                    .font = {platform::kSystemFont, 12},
+                                    .align = Align::Left,
+                                    .multiline = true,
+                                    .visible = false};
 
 }  // namespace
 
-bool MainWindow::MakeShellControl(std::string_view set, int index) {
-    if (set == "TP") {
-        Place("TP", TP);
-        TP.SetBounds({34, 120, 850, 680});
-        TP.SetTabDefinition({"ColorName", "JIS(英語)", "JIS(日本)", "JIS(フランス)", "RGB/CMY/HSV"});
-        TP.SetFont({"System", 11});
-        TP.SetTransparent(true);
-        SetTabPanel(&TP);
-        TP.Open = [this] { TP_Open(); };
-        TP.Change = [this] { TP_Change(); };
-        return true;
-    }
-    if (set == "DelayTimer") {
-        Place("DelayTimer", DelayTimer);
-        DelayTimer.SetPeriod(4000);
-        DelayTimer.SetRunMode(platform::Timer::Single);
-        DelayTimer.Action = [this] { DelayTimer_Action(); };
-        return true;
-    }
-    if (set == "PaletRA") {
-        Place("PaletRA", PaletRA);
-        PaletRA.SetBounds({257, 19, 400, 100});
-        PaletRA.SetFillColor(Color(0xFFFFFF));
-        PaletRA.SetBorderWidth(2);
-        PaletRA.SetTopLeftColor(Color(0xD5D5D5));
-        PaletRA.SetBottomRightColor(Color(0x808080));
-        return true;
-    }
-    if (set == "SST") {
-        auto& m = Place(SST, index);
-        const SampleText& d = kSST.at(size_t(index));
-        m.SetParent(&PaletRA);
-        m.SetBounds(d.rect);
-        m.SetFont(d.font);
-        m.SetTextColor(Color(0x191919));
-        m.SetAlignment(Align::Left);
-        m.SetText(d.text);
-        m.MouseDown = [this, &m](int x, int y) { return SST_MouseDown(m, x, y); };
-        return true;
-    }
-    if (set == "Ln") {
-        auto& m = Place(Ln, index);
-        m.SetParent(&PaletRA);
-        m.SetBounds(kLn.at(size_t(index)));
-        m.SetFillColor(Color(0x191919));
-        m.SetBorderWidth(0);
-        m.SetTopLeftColor(Color(0x000000));
-        m.SetBottomRightColor(Color(0x000000));
-        return true;
-    }
-    if (set == "GB") {
-        Place("GB", GB);
-        GB.SetBounds({55, 31, 70, 70});
-        GB.SetTransparent(true);
-        return true;
-    }
-    if (set == "RB") {
-        auto& m = Place(RB, index);
-        const Radio& d = kRB.at(size_t(index));
-        m.SetParent(&GB);
-        m.SetBounds(d.rect);
-        m.SetCaption(d.caption);
-        m.SetFont({kMono, 12});
-        m.SetTransparent(true);
-        m.SetValue(d.on);
-        m.Action = [this, &m] { RB_Action(m); };
-        m.Open = [this, &m] { RB_Open(m); };
-        return true;
-    }
-    if (set == "EF") {
-        auto& m = Place(EF, index);
-        const NameField& d = kEF.at(size_t(index));
-        m.SetBounds(d.rect);
-        m.SetReadOnly(true);
-        m.SetHasBorder(false);
-        m.SetAllowFocusRing(false);
-        m.SetBackgroundColor(Color(0xFFFFFF));
-        m.SetTextColor(Color(0x000000));
-        m.SetFont({"Osaka", 14, true});
-        m.SetAlignment(Align::Center);
-        m.SetTransparent(d.transparent);
-        m.SetText(d.text);
-        m.Open = [this, &m] { EF_Open(m); };
-        return true;
-    }
-    if (set == "HSt") {
-        Place(HSt, index).ApplyDesign(kHSt.at(size_t(index)));
-        return true;
-    }
-    if (set == "Speaker") {
-        Place("Speaker", Speaker);
-        Speaker.SetBackdrop(resources::Speaker1());
-        Speaker.SetBounds({745, 13, 32, 32});
-        Speaker.SetTransparent(true);
-        Speaker.MouseDown = [this](int x, int y) { return Speaker_MouseDown(Speaker, x, y); };
-        Speaker.MouseUp = [this](int x, int y) { Speaker_MouseUp(Speaker, x, y); };
-        Speaker.MouseEnter = [this] { Speaker_MouseEnter(Speaker); };
-        Speaker.MouseExit = [this] { Speaker_MouseExit(Speaker); };
-        return true;
-    }
-    if (set == "CST" && index == 26) {
-        Place(CST, 26).ApplyDesign(kSpeakHint);
-        return true;
-    }
-    return false;
+namespace shell {
+
+namespace {
+
+bool MakeTP(MainWindow& w, int) {
+    w.Place("TP", w.TP);
+    w.TP.SetBounds({34, 120, 850, 680});
+    w.TP.SetTabDefinition({"ColorName", "JIS(英語)", "JIS(日本)", "JIS(フランス)", "RGB/CMY/HSV"});
+    w.TP.SetFont({platform::kSystemFont, 11});
+    w.TP.SetTransparent(true);
+    w.SetTabPanel(&w.TP);
+    w.TP.Open = [&w] { w.TP_Open(); };
+    w.TP.Change = [&w] { w.TP_Change(); };
+    return true;
 }
+
+bool MakeDelayTimer(MainWindow& w, int) {
+    w.Place("DelayTimer", w.DelayTimer);
+    w.DelayTimer.SetPeriod(4000);
+    w.DelayTimer.SetRunMode(platform::Timer::Single);
+    w.DelayTimer.Action = [&w] { w.DelayTimer_Action(); };
+    return true;
+}
+
+bool MakePaletRA(MainWindow& w, int) {
+    w.Place("PaletRA", w.PaletRA);
+    w.PaletRA.SetBounds({257, 19, 400, 100});
+    w.PaletRA.SetFillColor(Color(0xFFFFFF));
+    w.PaletRA.SetBorderWidth(2);
+    w.PaletRA.SetTopLeftColor(Color(0xD5D5D5));
+    w.PaletRA.SetBottomRightColor(Color(0x808080));
+    return true;
+}
+
+// Whether index names a row of the table.
+template <class Table>
+bool Within(const Table& table, int index) {
+    return index >= 0 && size_t(index) < table.size();
+}
+
+bool MakeSST(MainWindow& w, int index) {
+    if (!Within(kSST, index)) return false;
+    const SampleText& d = kSST[size_t(index)];
+    auto& m = w.Place(w.SST, index);
+    m.SetParent(&w.PaletRA);
+    m.SetBounds(d.rect);
+    m.SetFont(d.font);
+    m.SetTextColor(Color(0x191919));
+    m.SetAlignment(Align::Left);
+    m.SetText(d.text);
+    m.MouseDown = [&w, &m](int x, int y) { return w.SST_MouseDown(m, x, y); };
+    return true;
+}
+
+bool MakeLn(MainWindow& w, int index) {
+    if (!Within(kLn, index)) return false;
+    auto& m = w.Place(w.Ln, index);
+    m.SetParent(&w.PaletRA);
+    m.SetBounds(kLn[size_t(index)]);
+    m.SetFillColor(Color(0x191919));
+    m.SetBorderWidth(0);
+    m.SetTopLeftColor(Color(0x000000));
+    m.SetBottomRightColor(Color(0x000000));
+    return true;
+}
+
+bool MakeGB(MainWindow& w, int) {
+    w.Place("GB", w.GB);
+    w.GB.SetBounds({55, 31, 70, 70});
+    w.GB.SetTransparent(true);
+    return true;
+}
+
+bool MakeRB(MainWindow& w, int index) {
+    if (!Within(kRB, index)) return false;
+    const Radio& d = kRB[size_t(index)];
+    auto& m = w.Place(w.RB, index);
+    m.SetParent(&w.GB);
+    m.SetBounds(d.rect);
+    m.SetCaption(d.caption);
+    m.SetFont({kMono, 12});
+    m.SetTransparent(true);
+    m.SetValue(d.on);
+    m.Action = [&w, &m] { w.RB_Action(m); };
+    m.Open = [&w, &m] { w.RB_Open(m); };
+    return true;
+}
+
+bool MakeEF(MainWindow& w, int index) {
+    if (!Within(kEF, index)) return false;
+    const NameField& d = kEF[size_t(index)];
+    auto& m = w.Place(w.EF, index);
+    m.SetBounds(d.rect);
+    m.SetReadOnly(true);
+    m.SetHasBorder(false);
+    m.SetAllowFocusRing(false);
+    m.SetBackgroundColor(Color(0xFFFFFF));
+    m.SetTextColor(Color(0x000000));
+    m.SetFont({.name = platform::kOsakaFont, .size = 14, .bold = true});
+    m.SetAlignment(Align::Center);
+    m.SetTransparent(d.transparent);
+    m.SetText(d.text);
+    m.Open = [&w, &m] { w.EF_Open(m); };
+    return true;
+}
+
+bool MakeHSt(MainWindow& w, int index) {
+    if (!Within(kHSt, index)) return false;
+    w.Place(w.HSt, index).ApplyDesign(kHSt[size_t(index)]);
+    return true;
+}
+
+bool MakeSpeaker(MainWindow& w, int) {
+    auto& s = w.Place("Speaker", w.Speaker);
+    s.SetBackdrop(resources::Speaker1());
+    s.SetBounds({745, 13, 32, 32});
+    s.SetTransparent(true);
+    s.MouseDown = [&w, &s](int x, int y) { return w.Speaker_MouseDown(s, x, y); };
+    s.MouseUp = [&w, &s](int x, int y) { w.Speaker_MouseUp(s, x, y); };
+    s.MouseEnter = [&w, &s] { w.Speaker_MouseEnter(s); };
+    s.MouseExit = [&w, &s] { w.Speaker_MouseExit(s); };
+    return true;
+}
+
+bool MakeCST(MainWindow& w, int index) {
+    if (index != kSpeakHint.index) return false;
+    w.Place(w.CST, index).ApplyDesign(kSpeakHint);
+    return true;
+}
+
+constexpr MakerRow kMakers[] = {
+    {"TP", MakeTP},           {"DelayTimer", MakeDelayTimer},
+    {"PaletRA", MakePaletRA}, {"SST", MakeSST},
+    {"Ln", MakeLn},           {"GB", MakeGB},
+    {"RB", MakeRB},           {"EF", MakeEF},
+    {"HSt", MakeHSt},         {"Speaker", MakeSpeaker},
+    {"CST", MakeCST},
+};
+
+}  // namespace
+
+MakerTable Makers() { return kMakers; }
+
+}  // namespace shell
 
 // Preview palette.
 

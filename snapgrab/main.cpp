@@ -1,3 +1,5 @@
+// Snapgrab: leaves a picture of the main screen on the clipboard and serves it until another
+// program takes the clipboard over, or a minute has passed.
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
@@ -11,33 +13,30 @@
 namespace {
 
 // A reader that has not come for the picture by then is not coming.
-constexpr int ServeLimitMs = 60'000;
+constexpr int kServeLimitMs = 60'000;
 
-int Fail(const char *reason)
-{
+int Fail(const char* reason) {
     std::fprintf(stderr, "Snapgrab: %s\n", reason);
     return 1;
 }
 
-QtMessageHandler QtDefaultHandler = nullptr;
+QtMessageHandler g_qtDefaultHandler = nullptr;
 
-// Without a display Qt ends the program with a fatal message and an abort; make that a plain failure.
-void HandleQtMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
+// Without a display Qt ends the program with a fatal message and an abort: fail plainly instead.
+void HandleQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type != QtFatalMsg) {
-        QtDefaultHandler(type, context, message);
+        g_qtDefaultHandler(type, context, message);
         return;
     }
-    std::fprintf(stderr, "Snapgrab: no screen to capture: %s\n", qPrintable(message.section(u'\n', 0, 0)));
+    std::fprintf(stderr, "Snapgrab: no screen to capture: %s\n",
+                 qPrintable(message.section(u'\n', 0, 0)));
     std::_Exit(1);
 }
 
-QImage GrabMainScreen(QScreen *screen)
-{
+QImage GrabMainScreen(QScreen* screen) {
     QImage image = screen->grabWindow(0).toImage();
-    if (image.isNull())
-        return image;
-    // Readers sample at screen coordinates with no scale factor, so hand over one pixel per point.
+    if (image.isNull()) return image;
+    // Readers sample at screen coordinates with no scale factor: one pixel per point.
     const QSize points = screen->geometry().size();
     if (image.size() != points)
         image = image.scaled(points, Qt::IgnoreAspectRatio, Qt::FastTransformation);
@@ -45,30 +44,25 @@ QImage GrabMainScreen(QScreen *screen)
     return image;
 }
 
-}
+}  // namespace
 
-int main(int argc, char *argv[])
-{
-    QtDefaultHandler = qInstallMessageHandler(HandleQtMessage);
+int main(int argc, char* argv[]) {
+    g_qtDefaultHandler = qInstallMessageHandler(HandleQtMessage);
     QApplication app(argc, argv);
 
-    QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return Fail("no screen to capture");
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return Fail("no screen to capture");
     const QImage image = GrabMainScreen(screen);
-    if (image.isNull())
-        return Fail("the screen capture came back empty");
+    if (image.isNull()) return Fail("the screen capture came back empty");
 
-    QClipboard *clipboard = QGuiApplication::clipboard();
+    QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setImage(image, QClipboard::Clipboard);
-    if (!clipboard->ownsClipboard())
-        return Fail("could not take the clipboard");
+    if (!clipboard->ownsClipboard()) return Fail("could not take the clipboard");
 
-    // The X clipboard lives only as long as its owner serves it: stay until someone else takes it over.
+    // The X clipboard lives only as long as its owner serves it: stay until another takes it.
     QObject::connect(clipboard, &QClipboard::dataChanged, &app, [&] {
-        if (!clipboard->ownsClipboard())
-            app.quit();
+        if (!clipboard->ownsClipboard()) app.quit();
     });
-    QTimer::singleShot(ServeLimitMs, &app, &QCoreApplication::quit);
+    QTimer::singleShot(kServeLimitMs, &app, &QCoreApplication::quit);
     return app.exec();
 }

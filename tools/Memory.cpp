@@ -8,10 +8,6 @@
 
 using platform::Color;
 
-namespace {
-constexpr int kMemorySwatches = 20;
-}
-
 bool MainWindow::MRA_MouseDown(platform::Rectangle& r, int, int) {
     const int i = r.Index();
     if (platform::Keyboard::ShiftKey()) {
@@ -45,5 +41,5 @@ void MainWindow::MRA_DropObject(platform::Rectangle& r, platform::DragItem& item
 }
 
 void MainWindow::MemoryClear_Action(platform::PushButton&) {
-    for (int i = 0; i < kMemorySwatches; ++i) MRA(i).SetFillColor(Color(0xFFFFFF));
+    for (int i = 0; i < MainWindow::kMemoryCount; ++i) MRA(i).SetFillColor(Color(0xFFFFFF));
 }

@@ -5,6 +5,7 @@
 
 #include "platform/Design.h"
 #include "shell/MainWindow.h"
+#include "shell/Makers.h"
 #include "shell/Resources.h"
 
 using platform::Align;
@@ -16,28 +17,48 @@ using platform::SwatchDesign;
 
 namespace {
 
-constexpr const char* kMono = "Osaka−等幅";  // U+2212
 constexpr Color kHintColor(0x191919);
 
-constexpr FontSpec kSystem12{"System", 12};
-constexpr FontSpec kMonoBold12{kMono, 12, true};
+constexpr FontSpec kSystem12{.name = platform::kSystemFont, .size = 12};
+constexpr FontSpec kMonoBold12{.name = platform::kMonoFont, .size = 12, .bold = true};
+
+// A hint beside a tool, hidden until the delayed reveal.
+constexpr LabelDesign Hint(int index, Rect rect, const char* text, FontSpec font) {
+    return {.index = index,
+            .rect = rect,
+            .text = text,
+            .textColor = kHintColor,
+            .font = font,
+            .align = Align::Left,
+            .visible = false};
+}
+// A hint that breaks into lines where it is wider than its box.
+constexpr LabelDesign Wrapped(LabelDesign d) {
+    d.wrap = true;
+    return d;
+}
+// A hint shown from the start.
+constexpr LabelDesign Shown(LabelDesign d) {
+    d.visible = true;
+    return d;
+}
 
 // Members of the label sets CST and ST that stand in the strips.
 constexpr std::array<LabelDesign, 5> kCST = {{
     // Exists only so that the delayed reveal finds a member 20; it lies off the window.
-    {20, {-60, 63, 40, 18}, "", kHintColor, kSystem12, Align::Left, false, false},
-    {24, {678, 48, 65, 18}, "ColorPiker", kHintColor, kSystem12, Align::Left, false, false, 0, true},
-    {25, {792, 45, 36, 18}, "Reset", kHintColor, kSystem12, Align::Left, false, false, 0, true},
-    {29, {752, 63, 32, 18}, "RGB:", kHintColor, kSystem12, Align::Left, false, true, 0, true},
-    {30, {741, 78, 40, 18}, "Select:", kHintColor, kSystem12, Align::Left, false, true, 0, true},
+    Hint(20, {-60, 63, 40, 18}, "", kSystem12),
+    Wrapped(Hint(24, {678, 48, 65, 18}, "ColorPiker", kSystem12)),
+    Wrapped(Hint(25, {792, 45, 36, 18}, "Reset", kSystem12)),
+    Shown(Wrapped(Hint(29, {752, 63, 32, 18}, "RGB:", kSystem12))),
+    Shown(Wrapped(Hint(30, {741, 78, 40, 18}, "Select:", kSystem12))),
 }};
 
 constexpr std::array<LabelDesign, 5> kST = {{
-    {10, {783, 112, 82, 12}, "+ OptionKey", kHintColor, kMonoBold12, Align::Left, false, false},
-    {11, {251, 843, 160, 21}, "+ Shift ドロップ＆ドロップ", kHintColor, kMonoBold12, Align::Left, false, false},
-    {12, {44, 823, 80, 16}, "色を混色作成", kHintColor, kMonoBold12, Align::Left, false, false},
-    {13, {48, 845, 160, 20}, "+ Shift ドロップ＆ドロップ", kHintColor, kMonoBold12, Align::Left, false, false},
-    {14, {250, 821, 50, 19}, "色を登録", kHintColor, kMonoBold12, Align::Left, false, false},
+    Hint(10, {783, 112, 82, 12}, "+ OptionKey", kMonoBold12),
+    Hint(11, {251, 843, 160, 21}, "+ Shift ドロップ＆ドロップ", kMonoBold12),
+    Hint(12, {44, 823, 80, 16}, "色を混色作成", kMonoBold12),
+    Hint(13, {48, 845, 160, 20}, "+ Shift ドロップ＆ドロップ", kMonoBold12),
+    Hint(14, {250, 821, 50, 19}, "色を登録", kMonoBold12),
 }};
 
 template <size_t N>
@@ -60,16 +81,37 @@ constexpr std::array<ReadOut, 6> kCEF = {{
     {{829, 81, 22, 16}, Color(0x005392)},
 }};
 
-constexpr SwatchDesign kMouseCVRA{0, {677, 67, 62, 62}, Color(0xEAEAEA), Color(0xA9A9A9), Color(0xEAEAEA), 1};
-constexpr SwatchDesign kMouseRA{0, {853, 63, 26, 16}, Color(0xFFFFFF), Color(0xA9A9A9), Color(0xEEEEEE), 2};
-constexpr SwatchDesign kMouseRA1{0, {853, 81, 26, 16}, Color(0xFFFFFF), Color(0xA9A9A9), Color(0xEEEEEE), 2};
-constexpr SwatchDesign kMixRA{0, {128, 817, 50, 28}, Color(0xFFFEFE), Color(0x888888), Color(0xEEEEEE), 2};
+// The close-up frame and the read-out swatches look sunken; the memory swatches raised.
+constexpr SwatchDesign kMouseCVRA{.rect = {677, 67, 62, 62},
+                                  .fill = Color(0xEAEAEA),
+                                  .topLeft = Color(0xA9A9A9),
+                                  .bottomRight = Color(0xEAEAEA),
+                                  .border = 1};
+constexpr SwatchDesign kMouseRA{.rect = {853, 63, 26, 16},
+                                .fill = Color(0xFFFFFF),
+                                .topLeft = Color(0xA9A9A9),
+                                .bottomRight = Color(0xEEEEEE),
+                                .border = 2};
+constexpr SwatchDesign kMouseRA1{.rect = {853, 81, 26, 16},
+                                 .fill = Color(0xFFFFFF),
+                                 .topLeft = Color(0xA9A9A9),
+                                 .bottomRight = Color(0xEEEEEE),
+                                 .border = 2};
+constexpr SwatchDesign kMixRA{.rect = {128, 817, 50, 28},
+                              .fill = Color(0xFFFEFE),
+                              .topLeft = Color(0x888888),
+                              .bottomRight = Color(0xEEEEEE),
+                              .border = 2};
 
 // Memory swatch i stands at 313 + 25 i, a point apart from its neighbours.
 constexpr SwatchDesign MemorySwatch(int i) {
-    return {i, {313 + 25 * i, 824, 24, 12}, Color(0xFFFFFF), Color(0xEEEEEE), Color(0x777777), 1};
+    return {.index = i,
+            .rect = {313 + 25 * i, 824, 24, 12},
+            .fill = Color(0xFFFFFF),
+            .topLeft = Color(0xEEEEEE),
+            .bottomRight = Color(0x777777),
+            .border = 1};
 }
-constexpr int kMemorySwatches = 20;
 
 constexpr Rect kMouseCV{678, 68, 60, 60};
 constexpr Rect kPickerCV{689, 14, 36, 36};
@@ -89,129 +131,177 @@ void ClearButton(platform::PushButton& b, const Rect& r) {
 
 }  // namespace
 
-bool MainWindow::MakeToolsControl(std::string_view set, int index) {
-    if (set == "CST" || set == "ST") {
-        const LabelDesign* d = set == "CST" ? FindLabel(kCST, index) : FindLabel(kST, index);
-        if (!d) return false;
-        Place(set == "CST" ? CST : ST, index).ApplyDesign(*d);
-        return true;
-    }
-    if (set == "CEF") {
-        if (index < 0 || index >= int(kCEF.size())) return false;
-        auto& m = Place(CEF, index);
-        m.SetBounds(kCEF[size_t(index)].rect);
-        m.SetReadOnly(true);
-        m.SetHasBorder(false);
-        m.SetAllowFocusRing(false);
-        m.SetText("FF");
-        m.SetFont({"Osaka", 12, true});
-        m.SetAlignment(Align::Center);
-        m.SetBackgroundColor(Color(0x000000));
-        m.SetTextColor(kCEF[size_t(index)].text);
-        m.Open = [this, &m] { CEF_Open(m); };
-        return true;
-    }
-    if (set == "MRA") {
-        if (index < 0 || index >= kMemorySwatches) return false;
-        auto& m = Place(MRA, index);
-        m.ApplyDesign(MemorySwatch(index));
-        m.SetTransparent(true);
-        m.MouseDown = [this, &m](int x, int y) { return MRA_MouseDown(m, x, y); };
-        m.Open = [this, &m] { MRA_Open(m); };
-        m.DropObject = [this, &m](platform::DragItem& item) { MRA_DropObject(m, item); };
-        return true;
-    }
-    if (set == "MouseCVRA") {
-        Place("MouseCVRA", MouseCVRA).ApplyDesign(kMouseCVRA);
-        MouseCVRA.Open = [this] { MouseCVRA_Open(MouseCVRA); };
-        return true;
-    }
-    if (set == "MouseCV") {
-        Place("MouseCV", MouseCV);
-        MouseCV.SetParent(&MouseCVRA);
-        MouseCV.SetBounds(kMouseCV);
-        MouseCV.SetTransparent(true);
-        return true;
-    }
-    if (set == "MouseRA") {
-        Place("MouseRA", MouseRA).ApplyDesign(kMouseRA);
-        MouseRA.SetTransparent(true);
-        MouseRA.MouseDown = [this](int x, int y) { return MouseRA_MouseDown(MouseRA, x, y); };
-        return true;
-    }
-    if (set == "ColorTimer") {
-        Place("ColorTimer", ColorTimer);
-        ColorTimer.SetPeriod(kColorTimerPeriod);
-        ColorTimer.SetRunMode(platform::Timer::Off);
-        ColorTimer.Action = [this] { ColorTimer_Action(ColorTimer); };
-        return true;
-    }
-    if (set == "PickerCV") {
-        Place("PickerCV", PickerCV);
-        PickerCV.SetBackdrop(resources::ColorPiker0());
-        PickerCV.SetBounds(kPickerCV);
-        PickerCV.SetTransparent(true);
-        PickerCV.MouseDown = [this](int x, int y) { return PickerCV_MouseDown(PickerCV, x, y); };
-        PickerCV.MouseUp = [this](int x, int y) { PickerCV_MouseUp(PickerCV, x, y); };
-        PickerCV.MouseEnter = [this] { PickerCV_MouseEnter(PickerCV); };
-        PickerCV.MouseExit = [this] { PickerCV_MouseExit(PickerCV); };
-        return true;
-    }
-    if (set == "ResetCV") {
-        Place("ResetCV", ResetCV);
-        ResetCV.SetBackdrop(resources::Reset0());
-        ResetCV.SetBounds(kResetCV);
-        ResetCV.SetTransparent(true);
-        ResetCV.MouseDown = [this](int x, int y) { return ResetCV_MouseDown(ResetCV, x, y); };
-        ResetCV.MouseEnter = [this] { ResetCV_MouseEnter(ResetCV); };
-        ResetCV.MouseUp = [this](int x, int y) { ResetCV_MouseUp(ResetCV, x, y); };
-        ResetCV.MouseExit = [this] { ResetCV_MouseExit(ResetCV); };
-        return true;
-    }
-    if (set == "SpoitCV") {
-        Place("SpoitCV", SpoitCV);
-        SpoitCV.SetBackdrop(resources::Spoit1());
-        SpoitCV.SetBounds(kSpoitCV);
-        SpoitCV.SetTransparent(true);
-        SpoitCV.MouseDown = [this](int x, int y) { return SpoitCV_MouseDown(SpoitCV, x, y); };
-        SpoitCV.MouseEnter = [this] { SpoitCV_MouseEnter(SpoitCV); };
-        SpoitCV.MouseExit = [this] { SpoitCV_MouseExit(SpoitCV); };
-        SpoitCV.MouseUp = [this](int x, int y) { SpoitCV_MouseUp(SpoitCV, x, y); };
-        return true;
-    }
-    if (set == "ColorTimer1") {
-        Place("ColorTimer1", ColorTimer1);
-        ColorTimer1.SetPeriod(kColorTimer1Period);
-        ColorTimer1.SetRunMode(platform::Timer::Off);
-        ColorTimer1.Action = [this] { ColorTimer1_Action(ColorTimer1); };
-        return true;
-    }
-    if (set == "MouseRA1") {
-        Place("MouseRA1", MouseRA1).ApplyDesign(kMouseRA1);
-        MouseRA1.SetTransparent(true);
-        MouseRA1.MouseDown = [this](int x, int y) { return MouseRA1_MouseDown(MouseRA1, x, y); };
-        MouseRA1.MouseUp = [this](int x, int y) { MouseRA1_MouseUp(MouseRA1, x, y); };
-        MouseRA1.MouseExit = [this] { MouseRA1_MouseExit(MouseRA1); };
-        return true;
-    }
-    if (set == "MixRA") {
-        Place("MixRA", MixRA).ApplyDesign(kMixRA);
-        MixRA.SetTransparent(true);
-        MixRA.DropObject = [this](platform::DragItem& item) { MixRA_DropObject(MixRA, item); };
-        MixRA.Open = [this] { MixRA_Open(MixRA); };
-        MixRA.MouseDown = [this](int x, int y) { return MixRA_MouseDown(MixRA, x, y); };
-        MixRA.MouseUp = [this](int x, int y) { MixRA_MouseUp(MixRA, x, y); };
-        return true;
-    }
-    if (set == "MemoryClear") {
-        ClearButton(Place("MemoryClear", MemoryClear), kMemoryClear);
-        MemoryClear.Action = [this] { MemoryClear_Action(MemoryClear); };
-        return true;
-    }
-    if (set == "MixedClear") {
-        ClearButton(Place("MixedClear", MixedClear), kMixedClear);
-        MixedClear.Action = [this] { MixedClear_Action(MixedClear); };
-        return true;
-    }
-    return false;
+namespace tools {
+
+namespace {
+
+bool MakeLabel(MainWindow& w, MainWindow::Set<platform::Label>& set, const LabelDesign* d) {
+    if (!d) return false;
+    w.Place(set, d->index).ApplyDesign(*d);
+    return true;
 }
+
+bool MakeCST(MainWindow& w, int index) { return MakeLabel(w, w.CST, FindLabel(kCST, index)); }
+bool MakeST(MainWindow& w, int index) { return MakeLabel(w, w.ST, FindLabel(kST, index)); }
+
+bool MakeCEF(MainWindow& w, int index) {
+    if (index < 0 || index >= int(kCEF.size())) return false;
+    auto& m = w.Place(w.CEF, index);
+    m.SetBounds(kCEF[size_t(index)].rect);
+    m.SetReadOnly(true);
+    m.SetHasBorder(false);
+    m.SetAllowFocusRing(false);
+    m.SetText("FF");
+    m.SetFont({.name = platform::kOsakaFont, .size = 12, .bold = true});
+    m.SetAlignment(Align::Center);
+    m.SetBackgroundColor(Color(0x000000));
+    m.SetTextColor(kCEF[size_t(index)].text);
+    m.Open = [&w, &m] { w.CEF_Open(m); };
+    return true;
+}
+
+bool MakeMRA(MainWindow& w, int index) {
+    if (index < 0 || index >= MainWindow::kMemoryCount) return false;
+    auto& m = w.Place(w.MRA, index);
+    m.ApplyDesign(MemorySwatch(index));
+    m.SetTransparent(true);
+    m.MouseDown = [&w, &m](int x, int y) { return w.MRA_MouseDown(m, x, y); };
+    m.Open = [&w, &m] { w.MRA_Open(m); };
+    m.DropObject = [&w, &m](platform::DragItem& item) { w.MRA_DropObject(m, item); };
+    return true;
+}
+
+bool MakeMouseCVRA(MainWindow& w, int) {
+    auto& r = w.Place("MouseCVRA", w.MouseCVRA);
+    r.ApplyDesign(kMouseCVRA);
+    r.Open = [&w, &r] { w.MouseCVRA_Open(r); };
+    return true;
+}
+
+bool MakeMouseCV(MainWindow& w, int) {
+    auto& c = w.Place("MouseCV", w.MouseCV);
+    c.SetParent(&w.MouseCVRA);
+    c.SetBounds(kMouseCV);
+    c.SetTransparent(true);
+    return true;
+}
+
+bool MakeMouseRA(MainWindow& w, int) {
+    auto& r = w.Place("MouseRA", w.MouseRA);
+    r.ApplyDesign(kMouseRA);
+    r.SetTransparent(true);
+    r.MouseDown = [&w, &r](int x, int y) { return w.MouseRA_MouseDown(r, x, y); };
+    return true;
+}
+
+bool MakeColorTimer(MainWindow& w, int) {
+    auto& t = w.Place("ColorTimer", w.ColorTimer);
+    t.SetPeriod(kColorTimerPeriod);
+    t.SetRunMode(platform::Timer::Off);
+    t.Action = [&w, &t] { w.ColorTimer_Action(t); };
+    return true;
+}
+
+bool MakePickerCV(MainWindow& w, int) {
+    auto& c = w.Place("PickerCV", w.PickerCV);
+    c.SetBackdrop(resources::ColorPiker0());
+    c.SetBounds(kPickerCV);
+    c.SetTransparent(true);
+    c.MouseDown = [&w, &c](int x, int y) { return w.PickerCV_MouseDown(c, x, y); };
+    c.MouseUp = [&w, &c](int x, int y) { w.PickerCV_MouseUp(c, x, y); };
+    c.MouseEnter = [&w, &c] { w.PickerCV_MouseEnter(c); };
+    c.MouseExit = [&w, &c] { w.PickerCV_MouseExit(c); };
+    return true;
+}
+
+bool MakeResetCV(MainWindow& w, int) {
+    auto& c = w.Place("ResetCV", w.ResetCV);
+    c.SetBackdrop(resources::Reset0());
+    c.SetBounds(kResetCV);
+    c.SetTransparent(true);
+    c.MouseDown = [&w, &c](int x, int y) { return w.ResetCV_MouseDown(c, x, y); };
+    c.MouseEnter = [&w, &c] { w.ResetCV_MouseEnter(c); };
+    c.MouseUp = [&w, &c](int x, int y) { w.ResetCV_MouseUp(c, x, y); };
+    c.MouseExit = [&w, &c] { w.ResetCV_MouseExit(c); };
+    return true;
+}
+
+bool MakeSpoitCV(MainWindow& w, int) {
+    auto& c = w.Place("SpoitCV", w.SpoitCV);
+    c.SetBackdrop(resources::Spoit1());
+    c.SetBounds(kSpoitCV);
+    c.SetTransparent(true);
+    c.MouseDown = [&w, &c](int x, int y) { return w.SpoitCV_MouseDown(c, x, y); };
+    c.MouseEnter = [&w, &c] { w.SpoitCV_MouseEnter(c); };
+    c.MouseExit = [&w, &c] { w.SpoitCV_MouseExit(c); };
+    c.MouseUp = [&w, &c](int x, int y) { w.SpoitCV_MouseUp(c, x, y); };
+    return true;
+}
+
+bool MakeColorTimer1(MainWindow& w, int) {
+    auto& t = w.Place("ColorTimer1", w.ColorTimer1);
+    t.SetPeriod(kColorTimer1Period);
+    t.SetRunMode(platform::Timer::Off);
+    t.Action = [&w, &t] { w.ColorTimer1_Action(t); };
+    return true;
+}
+
+bool MakeMouseRA1(MainWindow& w, int) {
+    auto& r = w.Place("MouseRA1", w.MouseRA1);
+    r.ApplyDesign(kMouseRA1);
+    r.SetTransparent(true);
+    r.MouseDown = [&w, &r](int x, int y) { return w.MouseRA1_MouseDown(r, x, y); };
+    r.MouseUp = [&w, &r](int x, int y) { w.MouseRA1_MouseUp(r, x, y); };
+    r.MouseExit = [&w, &r] { w.MouseRA1_MouseExit(r); };
+    return true;
+}
+
+bool MakeMixRA(MainWindow& w, int) {
+    auto& r = w.Place("MixRA", w.MixRA);
+    r.ApplyDesign(kMixRA);
+    r.SetTransparent(true);
+    r.DropObject = [&w, &r](platform::DragItem& item) { w.MixRA_DropObject(r, item); };
+    r.Open = [&w, &r] { w.MixRA_Open(r); };
+    r.MouseDown = [&w, &r](int x, int y) { return w.MixRA_MouseDown(r, x, y); };
+    r.MouseUp = [&w, &r](int x, int y) { w.MixRA_MouseUp(r, x, y); };
+    return true;
+}
+
+bool MakeMemoryClear(MainWindow& w, int) {
+    auto& b = w.Place("MemoryClear", w.MemoryClear);
+    ClearButton(b, kMemoryClear);
+    b.Action = [&w, &b] { w.MemoryClear_Action(b); };
+    return true;
+}
+
+bool MakeMixedClear(MainWindow& w, int) {
+    auto& b = w.Place("MixedClear", w.MixedClear);
+    ClearButton(b, kMixedClear);
+    b.Action = [&w, &b] { w.MixedClear_Action(b); };
+    return true;
+}
+
+constexpr shell::MakerRow kMakers[] = {
+    {"CST", MakeCST},
+    {"ST", MakeST},
+    {"CEF", MakeCEF},
+    {"MRA", MakeMRA},
+    {"MouseCVRA", MakeMouseCVRA},
+    {"MouseCV", MakeMouseCV},
+    {"MouseRA", MakeMouseRA},
+    {"ColorTimer", MakeColorTimer},
+    {"PickerCV", MakePickerCV},
+    {"ResetCV", MakeResetCV},
+    {"SpoitCV", MakeSpoitCV},
+    {"ColorTimer1", MakeColorTimer1},
+    {"MouseRA1", MakeMouseRA1},
+    {"MixRA", MakeMixRA},
+    {"MemoryClear", MakeMemoryClear},
+    {"MixedClear", MakeMixedClear},
+};
+
+}  // namespace
+
+shell::MakerTable Makers() { return kMakers; }
+
+}  // namespace tools

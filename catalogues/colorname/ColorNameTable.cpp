@@ -2,18 +2,15 @@
 
 #include <span>
 
-#include "catalogues/CatalogText.h"
-
 namespace colorname {
 
 namespace {
 
-constexpr platform::Rect At(int left, int top) { return {left, top, kSwatchWidth, kSwatchHeight}; }
+using catalogues::At;
+using catalogues::Box;
 
-constexpr platform::Rect Box(int left, int top, int width, int height) {
-    return {left, top, width, height};
-}
-
+// One entry a line, as the table reads.
+// clang-format off
 constexpr std::array<CatalogEntry, kEntryCount> kEntryRows = {{
     // GLAY系
     {0, At(156, 183), platform::Color(0xFFFFFF), "FFFFFF", "White", "白", "White", 0},
@@ -176,6 +173,7 @@ constexpr std::array<CatalogEntry, kEntryCount> kEntryRows = {{
     {149, At(666, 743), platform::Color(0xBDB76B), "BDB76B", "DarkKhaki", "濃カーキ黄褐色", "Dark Khaki", 8},
     {150, At(666, 756), platform::Color(0xDAA520), "DAA520", "GoldenRod", "黄花色", "Golden rod", 8},
 }};
+// clang-format on
 
 }  // namespace
 
@@ -195,33 +193,15 @@ constinit const std::array<Group, kGroupCount> kGroups = {{
 
 namespace {
 
-constexpr platform::FontSpec kHeadingFont{kLabelFont, kHeadingFontSize};
-constexpr platform::FontSpec kColumnFont{kLabelFont, kColumnFontSize};
+// The columns and headings are hidden until the delayed reveal.
+constexpr catalogues::ColumnStyle kColumn{.align = platform::Align::Left, .visible = false};
 
-// A column's text is made from its group's entries when the window is built.
 constexpr platform::LabelDesign Column(int index, platform::Rect rect) {
-    platform::LabelDesign d;
-    d.index = index;
-    d.rect = rect;
-    d.textColor = kLabelTextColor;
-    d.font = kColumnFont;
-    d.align = platform::Align::Left;
-    d.multiline = true;
-    d.visible = false;
-    d.linePitch = kColumnLinePitch;
-    return d;
+    return catalogues::ColumnLabel(index, rect, kColumn);
 }
 
 constexpr platform::LabelDesign Heading(int index, platform::Rect rect, const char* text) {
-    platform::LabelDesign d;
-    d.index = index;
-    d.rect = rect;
-    d.text = text;
-    d.textColor = kLabelTextColor;
-    d.font = kHeadingFont;
-    d.align = platform::Align::Left;
-    d.visible = false;
-    return d;
+    return catalogues::HeadingLabel(index, rect, text, platform::Align::Left);
 }
 
 }  // namespace
@@ -259,63 +239,37 @@ constinit const std::array<platform::LabelDesign, kGroupCount> kST = {{
     Heading(8, Box(614, 575, 50, 14), "YELLOW系"),
 }};
 
-constinit const platform::LabelDesign kSTTitle = [] {
-    platform::LabelDesign d;
-    d.index = 0;
-    d.rect = Box(152, 149, 150, 20);
-    d.text = "カラーネーム 147色";
-    d.textColor = kLabelTextColor;
-    d.font = platform::FontSpec{"System", 14, true};
-    d.align = platform::Align::Left;
-    d.visible = true;
-    return d;
-}();
+constinit const platform::LabelDesign kSTTitle = catalogues::TitleLabel(
+    0, Box(152, 149, 150, 20), "カラーネーム 147色", {.align = platform::Align::Left});
 
 constinit const std::array<platform::SwatchDesign, kEntryCount> kCRA = [] {
     std::array<platform::SwatchDesign, kEntryCount> designs{};
-    for (const CatalogEntry& e : kEntryRows) {
-        platform::SwatchDesign& d = designs[e.index];
-        d.index = e.index;
-        d.rect = e.rect;
-        d.fill = e.colour;
-        d.topLeft = kSwatchTopLeft;
-        d.bottomRight = DesignBottomRight(e.index);
-        d.border = kSwatchBorder;
-        d.visible = false;
-    }
+    for (const CatalogEntry& e : kEntryRows)
+        designs[size_t(e.index)] = catalogues::Hidden(catalogues::SwatchOf(
+            e.index, e.rect, e.colour, {kSwatchTopLeft, DesignBottomRight(e.index)}));
     return designs;
 }();
 
-constinit const PopupMenuDesign kPM0Design = {
-    "PM0",
-    Box(475, 714, 50, 20),
-    platform::FontSpec{kLabelFont, 12},
-    false,
-    true,
-    0,
-};
+constinit const platform::NameListDesign kPM0Design = {
+    .name = "PM0", .rect = Box(475, 714, 50, 20), .font = catalogues::kNameListFont};
 
-constinit const PopupMenuDesign kSpeakPM0Design = {
-    "SpeakPM0",
-    Box(405, 714, 50, 17),
-    platform::FontSpec{kLabelFont, 12},
-    false,
-    true,
-    0,
-};
+constinit const platform::NameListDesign kSpeakPM0Design = {
+    .name = "SpeakPM0", .rect = Box(405, 714, 50, 17), .font = catalogues::kNameListFont};
 
 std::string ColumnText(int column) {
     for (const Group& g : kGroups) {
         if (column != g.codeColumn && column != g.nameColumn) continue;
         const std::span<const CatalogEntry> entries(kEntries.data() + g.first, size_t(g.count));
-        if (column == g.codeColumn) return catalogues::JoinLines(entries, [](const CatalogEntry& e) { return e.code; });
+        if (column == g.codeColumn)
+            return catalogues::JoinLines(entries, [](const CatalogEntry& e) { return e.code; });
         return catalogues::JoinLines(entries, [](const CatalogEntry& e) { return e.name; });
     }
     return {};
 }
 
 std::string PM0Text() {
-    return catalogues::JoinLines(kEntries, [](const CatalogEntry& e) { return e.pickedName; }) + '\r';
+    return catalogues::JoinLines(kEntries, [](const CatalogEntry& e) { return e.pickedName; }) +
+           '\r';
 }
 
 std::string SpeakPM0Text() {

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "catalogues/PageDesign.h"
 #include "platform/Color.h"
 #include "platform/Design.h"
 
@@ -44,14 +45,9 @@ struct Group {
 // In page order: column by column, top to bottom.
 extern const std::array<Group, kGroupCount> kGroups;
 
-inline constexpr int kSwatchWidth = 24;
-inline constexpr int kSwatchHeight = 12;
-inline constexpr int kSwatchBorder = 1;
 inline constexpr platform::Color kSwatchTopLeft{0xEEEEEE};
 inline constexpr platform::Color kSwatchBottomRight{0x777777};
 inline constexpr platform::Color kSwatchBottomRightDark{0x888888};
-// Swatches are drawn with a transparent background, are enabled and have no tooltip.
-inline constexpr bool kSwatchTransparent = true;
 
 // The design bottom-right edge; ResetRA and a pick replace it with the platform's bevel colours.
 constexpr platform::Color DesignBottomRight(int index) {
@@ -61,13 +57,6 @@ constexpr platform::Color DesignBottomRight(int index) {
 
 // kCRA[i] is the design of CRA(i): hidden until the delayed reveal.
 extern const std::array<platform::SwatchDesign, kEntryCount> kCRA;
-
-inline constexpr const char* kLabelFont = "Osaka−等幅";  // U+2212, not a hyphen
-inline constexpr int kHeadingFontSize = 12;
-inline constexpr int kColumnFontSize = 10;
-// The columns' lines are laid at this fixed pitch so that line k stays level with swatch k.
-inline constexpr int kColumnLinePitch = 14;
-inline constexpr platform::Color kLabelTextColor{0x191919};
 
 // kCST[i] is the design of CST(i), a code or name column, without its text.
 extern const std::array<platform::LabelDesign, kColumnCount> kCST;
@@ -79,18 +68,9 @@ extern const std::array<platform::LabelDesign, kGroupCount> kST;
 // STTitle(0), the page title; it says 147 although the page holds 151 entries.
 extern const platform::LabelDesign kSTTitle;
 
-// A hidden pop-up menu that serves as a string table; its rows come from the entries.
-struct PopupMenuDesign {
-    const char* name;
-    platform::Rect rect;
-    platform::FontSpec font;
-    bool visible;
-    bool enabled;
-    int selectedRow;   // at start
-};
-
-extern const PopupMenuDesign kPM0Design;
-extern const PopupMenuDesign kSpeakPM0Design;
+// The hidden name lists; their rows come from the entries.
+extern const platform::NameListDesign kPM0Design;
+extern const platform::NameListDesign kSpeakPM0Design;
 // PM0's design text: the picked names, each followed by "\r", the last one too, so that
 // it has an empty row 151 that no swatch reaches.
 inline constexpr int kPM0RowCount = kEntryCount + 1;

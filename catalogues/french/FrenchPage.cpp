@@ -4,102 +4,99 @@
 #include <string>
 #include <vector>
 
-#include "catalogues/CatalogText.h"
+#include "catalogues/PageDesign.h"
+#include "catalogues/PageMaker.h"
 #include "catalogues/SwatchPick.h"
 #include "catalogues/french/FrenchTable.h"
-#include "shell/MainWindow.h"
+#include "shell/Makers.h"
+
+namespace french {
 
 namespace {
 
-const french::Run* RunOf(int member) {
-    for (const french::Run& r : french::kRuns)
+const Run* RunOf(int member) {
+    for (const Run& r : kRuns)
         if (r.code.index == member) return &r;
     return nullptr;
 }
 
-const french::Heading* HeadingOf(int member) {
-    for (const french::Heading& h : french::kHeadings)
+const Heading* HeadingOf(int member) {
+    for (const Heading& h : kHeadings)
         if (h.label.index == member) return &h;
     return nullptr;
 }
 
-std::span<const french::CatalogEntry> EntriesOf(const french::Run& run) {
-    return std::span(french::kEntries).subspan(size_t(run.first), size_t(run.count));
+std::span<const CatalogEntry> EntriesOf(const Run& run) {
+    return std::span(kEntries).subspan(size_t(run.first), size_t(run.count));
 }
 
 // A column's lines, one field of each entry of its run, each standing as far below the
 // first line as its swatch stands below the first swatch.
 template <class Field>
-void ApplyColumn(platform::Label& column, platform::LabelDesign design, const french::Run& run,
-                 Field field) {
-    const int firstTop = french::kEntries[size_t(run.first)].rect.top;
+platform::Label& MakeColumn(MainWindow& w, MainWindow::Set<platform::Label>& set,
+                            const platform::LabelDesign& design, const Run& run, Field field) {
+    auto& column =
+        catalogues::MakeLabel(w, set, kPage, design, catalogues::JoinLines(EntriesOf(run), field));
+    const int firstTop = kEntries[size_t(run.first)].rect.top;
     std::vector<int> tops;
-    for (const french::CatalogEntry& e : EntriesOf(run)) tops.push_back(e.rect.top - firstTop);
+    for (const CatalogEntry& e : EntriesOf(run)) tops.push_back(e.rect.top - firstTop);
     column.SetLineTops(std::move(tops));
-    const std::string text = catalogues::JoinLines(EntriesOf(run), field);
-    design.text = text.c_str();
-    column.ApplyDesign(design);
+    return column;
 }
+
+bool MakeFRA(MainWindow& w, int index) {
+    if (index < 0 || index >= kEntryCount) return false;
+    catalogues::MakeSwatch(w, w.FRA, kPage, SwatchOf(kEntries[size_t(index)]),
+                           SwatchTransparent(index), &MainWindow::FRA_MouseDown);
+    return true;
+}
+
+bool MakeEST(MainWindow& w, int index) {
+    const Run* run = RunOf(index);
+    if (!run) return false;
+    MakeColumn(w, w.EST, run->code, *run, [](const CatalogEntry& e) { return e.code; });
+    return true;
+}
+
+bool MakeJST(MainWindow& w, int index) {
+    const Run* run = RunOf(index);
+    if (!run) return false;
+    MakeColumn(w, w.JST, run->name, *run, [](const CatalogEntry& e) {
+        return e.name;
+    }).SetLineFit(run->nameFit);
+    return true;
+}
+
+bool MakeST(MainWindow& w, int index) {
+    const Heading* h = HeadingOf(index);
+    if (!h) return false;
+    catalogues::MakeLabel(w, w.ST, kPage, h->label).SetTooltip(h->tooltip);
+    return true;
+}
+
+bool MakeSTTitle(MainWindow& w, int index) {
+    if (index != kTitle.index) return false;
+    catalogues::MakeLabel(w, w.STTitle, kPage, kTitle);
+    return true;
+}
+
+bool MakePM3(MainWindow& w, int) {
+    catalogues::MakeNameList(
+        w, w.PM3, kPage, kPM3,
+        catalogues::JoinLines(kEntries, [](const CatalogEntry& e) { return e.frenchName; }));
+    return true;
+}
+
+constexpr shell::MakerRow kMakers[] = {
+    {"FRA", MakeFRA}, {"EST", MakeEST},         {"JST", MakeJST},
+    {"ST", MakeST},   {"STTitle", MakeSTTitle}, {"PM3", MakePM3},
+};
 
 }  // namespace
 
-bool MainWindow::MakeFrenchControl(std::string_view set, int index) {
-    using namespace french;
-    if (set == "FRA") {
-        if (index < 0 || index >= kEntryCount) return false;
-        const CatalogEntry& e = kEntries[size_t(index)];
-        auto& m = Place(FRA, index);
-        OnPage(m, kPage);
-        m.ApplyDesign({index, e.rect, e.colour, DesignTopLeft(index), kSwatchBottomRight, kSwatchBorder, true});
-        m.SetTransparent(SwatchTransparent(index));
-        m.MouseDown = [this, &m](int x, int y) { return FRA_MouseDown(m, x, y); };
-        return true;
-    }
-    if (set == "EST") {
-        const Run* run = RunOf(index);
-        if (!run) return false;
-        auto& m = Place(EST, index);
-        OnPage(m, kPage);
-        ApplyColumn(m, run->code, *run, [](const CatalogEntry& e) { return e.code; });
-        return true;
-    }
-    if (set == "JST") {
-        const Run* run = RunOf(index);
-        if (!run) return false;
-        auto& m = Place(JST, index);
-        OnPage(m, kPage);
-        m.SetLineFit(run->nameFit);
-        ApplyColumn(m, run->name, *run, [](const CatalogEntry& e) { return e.name; });
-        return true;
-    }
-    if (set == "ST") {
-        const Heading* h = HeadingOf(index);
-        if (!h) return false;
-        auto& m = Place(ST, index);
-        OnPage(m, kPage);
-        m.ApplyDesign(h->label);
-        m.SetTooltip(h->tooltip);
-        return true;
-    }
-    if (set == "STTitle") {
-        if (index != kTitle.index) return false;
-        auto& m = Place(STTitle, index);
-        OnPage(m, kPage);
-        m.ApplyDesign(kTitle);
-        return true;
-    }
-    if (set == "PM3") {
-        OnPage(Place("PM3", PM3), kPage);
-        PM3.SetBounds(kPM3.rect);
-        PM3.SetRows(catalogues::JoinLines(kEntries, [](const CatalogEntry& e) { return e.frenchName; }));
-        PM3.SetEnabled(kPM3.enabled);
-        PM3.SetTransparent(kPM3.transparent);
-        PM3.SetVisible(kPM3.visible);
-        PM3.SetListIndex(kPM3.selectedRow);
-        return true;
-    }
-    return false;
-}
+shell::MakerTable Makers() { return kMakers; }
+
+}  // namespace french
 
 bool MainWindow::FRA_MouseDown(platform::Rectangle& r, int, int) {
     return catalogues::PickSwatch(*this, FRA, r,

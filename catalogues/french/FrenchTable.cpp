@@ -4,12 +4,11 @@ namespace french {
 
 namespace {
 
-constexpr platform::Rect At(int left, int top) { return {left, top, kSwatchWidth, kSwatchHeight}; }
+using catalogues::At;
+using catalogues::Box;
 
-constexpr platform::Rect Box(int left, int top, int width, int height) {
-    return {left, top, width, height};
-}
-
+// One entry a line, as the table reads.
+// clang-format off
 constexpr std::array<CatalogEntry, kEntryCount> kEntryRows = {{
     // ST(15) "赤紫/赤"
     {0, At(156, 183), platform::Color(0xAB4A20), "AB4A20", "コニャック色", "Cognac", 0},
@@ -165,33 +164,18 @@ constexpr std::array<CatalogEntry, kEntryCount> kEntryRows = {{
     {142, At(683, 635), platform::Color(0xA90082), "A90082", "アネモネ花", "Anemone", 176},
     {143, At(683, 649), platform::Color(0xBB262E), "BB262E", "赤い太陽", "Rouge Sang", 177},
 }};
-
-constexpr platform::FontSpec kColumnFont{kLabelFont, kColumnFontSize};
-constexpr platform::FontSpec kHeadingFont{kLabelFont, kHeadingFontSize};
-
-constexpr platform::LabelDesign Label(int index, platform::Rect rect, const char* text,
-                                      platform::FontSpec font, bool multiline, bool visible) {
-    platform::LabelDesign d;
-    d.index = index;
-    d.rect = rect;
-    d.text = text;
-    d.textColor = kLabelTextColor;
-    d.font = font;
-    d.align = platform::Align::Default;
-    d.multiline = multiline;
-    d.visible = visible;
-    d.linePitch = multiline ? kColumnLinePitch : 0;
-    return d;
-}
-
-constexpr platform::LabelDesign Column(int index, platform::Rect rect) {
-    return Label(index, rect, "", kColumnFont, true, true);
-}
+// clang-format on
 
 // A run's code and name columns are the EST and JST members of one index.
 constexpr Run MakeRun(int first, int count, int member, platform::Rect codeBox, int codeTab,
                       platform::Rect nameBox, int nameTab) {
-    return {first, count, Column(member, codeBox), Column(member, nameBox), codeTab, nameTab, 0};
+    return {.first = first,
+            .count = count,
+            .code = catalogues::ColumnLabel(member, codeBox),
+            .name = catalogues::ColumnLabel(member, nameBox),
+            .codeTabIndex = codeTab,
+            .nameTabIndex = nameTab,
+            .nameFit = 0};
 }
 
 // The right edge of the page's tab panel.
@@ -232,7 +216,8 @@ constexpr std::array<Run, kRunCount> kRunRows = WithNameFits({{
 
 constexpr Heading MakeHeading(int index, platform::Rect rect, const char* text, const char* tooltip,
                               int tab) {
-    return {Label(index, rect, text, kHeadingFont, false, false), tooltip, tab};
+    return {
+        .label = catalogues::HeadingLabel(index, rect, text), .tooltip = tooltip, .tabIndex = tab};
 }
 
 }  // namespace
@@ -253,10 +238,12 @@ constinit const std::array<Heading, kHeadingCount> kHeadings = {{
 }};
 
 constinit const platform::LabelDesign kTitle =
-    Label(9, Box(111, 148, 200, 20), "フランス伝統色(147色)", {"System", 14, true}, false, true);
+    catalogues::TitleLabel(9, Box(111, 148, 200, 20), "フランス伝統色(147色)");
 
-constinit const NameListDesign kPM3 = {
-    Box(405, 747, 50, 20), {kLabelFont, 12}, false, true, true, 0, 33,
-};
+constinit const TabbedNameList kPM3 = {{.name = "PM3",
+                                        .rect = Box(405, 747, 50, 20),
+                                        .font = catalogues::kNameListFont,
+                                        .transparent = true},
+                                       33};
 
 }  // namespace french

@@ -4,6 +4,7 @@
 // list of French names.
 #include <array>
 
+#include "catalogues/PageDesign.h"
 #include "platform/Color.h"
 #include "platform/Design.h"
 
@@ -29,9 +30,6 @@ struct CatalogEntry {
 // Entry i is kEntries[i].
 extern const std::array<CatalogEntry, kEntryCount> kEntries;
 
-inline constexpr int kSwatchWidth = 24;
-inline constexpr int kSwatchHeight = 12;
-inline constexpr int kSwatchBorder = 1;
 inline constexpr platform::Color kSwatchTopLeft{0xE6E6E6};
 inline constexpr platform::Color kSwatchBottomRight{0x999999};
 
@@ -41,17 +39,17 @@ constexpr platform::Color DesignTopLeft(int index) {
 }
 constexpr bool SwatchTransparent(int index) { return index <= 120; }
 
-inline constexpr const char* kLabelFont = "Osaka−等幅";  // U+2212, not a hyphen
-inline constexpr int kColumnFontSize = 10;
-inline constexpr int kHeadingFontSize = 12;
-// The band a column's line is centred in; each line stands as far below the first as its
-// swatch below the run's first swatch, so that line k stays level with swatch k.
-inline constexpr int kColumnLinePitch = 14;
-inline constexpr platform::Color kLabelTextColor{0x191919};
+// The design of FRA(i), before a pick or ResetRA gives it the platform's bevel colours.
+constexpr platform::SwatchDesign SwatchOf(const CatalogEntry& e) {
+    return catalogues::SwatchOf(e.index, e.rect, e.colour,
+                                {DesignTopLeft(e.index), kSwatchBottomRight});
+}
 
 // A run of consecutive entries down one swatch column, with a code column (an EST member)
 // left of the swatches and a name column (a JST member) right of them. The columns' texts
 // are made from the entries when the window is built.
+// A column's line is centred in a band of the column pitch, and stands as far below the first
+// line as its swatch below the run's first swatch, so that line k stays level with swatch k.
 struct Run {
     int first;
     int count;
@@ -80,16 +78,11 @@ extern const std::array<Heading, kHeadingCount> kHeadings;
 extern const platform::LabelDesign kTitle;
 inline constexpr int kTitleTabIndex = 30;
 
-// PM3, the hidden list of French names: its rows are made from the entries.
-struct NameListDesign {
-    platform::Rect rect;
-    platform::FontSpec font;
-    bool visible;
-    bool enabled;
-    bool transparent;
-    int selectedRow;  // at start
-    int tabIndex;
+// PM3, the hidden list of French names: its rows are made from the entries. Like every control
+// of the page it carries its place in the page's tab order.
+struct TabbedNameList : platform::NameListDesign {
+    int tabIndex = 0;
 };
-extern const NameListDesign kPM3;
+extern const TabbedNameList kPM3;
 
 }  // namespace french

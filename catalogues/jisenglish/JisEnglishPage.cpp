@@ -1,17 +1,18 @@
 // The "JIS(英語)" page: its swatches, label columns, titles and name lists, made from the
 // page's design table; the web-safe cells made when the tab panel opens; the presses on both.
-#include "catalogues/CatalogText.h"
+#include "catalogues/PageDesign.h"
+#include "catalogues/PageMaker.h"
 #include "catalogues/SwatchPick.h"
 #include "catalogues/jisenglish/JisEnglishTable.h"
-#include "shell/MainWindow.h"
+#include "shell/Makers.h"
+
+namespace jisenglish {
 
 namespace {
 
-using jisenglish::CatalogEntry;
-
 // The lines of EST(label): the codes or the names of its column's entries.
 std::string LabelText(int label) {
-    for (const jisenglish::Column& c : jisenglish::kColumns) {
+    for (const Column& c : kColumns) {
         if (label == c.codeLabel)
             return catalogues::JoinLines(ColumnEntries(c),
                                          [](const CatalogEntry& e) { return e.code; });
@@ -22,65 +23,64 @@ std::string LabelText(int label) {
     return {};
 }
 
-template <class Field>
-void MakeNameList(platform::PopupMenu& list, const jisenglish::NameListDesign& d, Field field) {
-    list.SetBounds(d.rect);
-    list.SetRows(catalogues::JoinLines(jisenglish::kEntries, field));
-    list.SetVisible(d.visible);
-    list.SetListIndex(d.selectedRow);
+bool MakeERA(MainWindow& w, int index) {
+    if (index < 0 || index >= kEntryCount) return false;
+    catalogues::MakeSwatch(w, w.ERA, kPage, SwatchOf(kEntries[size_t(index)]),
+                           catalogues::kSwatchTransparent, &MainWindow::ERA_MouseDown);
+    return true;
+}
+
+bool MakeEST(MainWindow& w, int index) {
+    if (index < 0 || index >= kLabelCount) return false;
+    catalogues::MakeLabel(w, w.EST, kPage, kEST[size_t(index)], LabelText(index));
+    return true;
+}
+
+bool MakeSTTitle(MainWindow& w, int index) {
+    const platform::LabelDesign* d = TitleDesign(index);
+    if (!d) return false;
+    catalogues::MakeLabel(w, w.STTitle, kPage, *d);
+    return true;
 }
 
 // WRA(index) with the template's design: the template itself, or a web-safe cell.
 platform::Rectangle& MakeWebCell(MainWindow& w, int index) {
-    auto& m = w.Place(w.WRA, index);
-    w.OnPage(m, jisenglish::kPage);
-    m.ApplyDesign(jisenglish::kWRATemplate);
-    m.SetTransparent(jisenglish::kSwatchTransparent);
-    m.MouseDown = [&w, &m](int x, int y) { return w.WRA_MouseDown(m, x, y); };
-    return m;
+    platform::SwatchDesign d = kWRATemplate;
+    d.index = index;
+    return catalogues::MakeSwatch(w, w.WRA, kPage, d, catalogues::kSwatchTransparent,
+                                  &MainWindow::WRA_MouseDown);
 }
+
+bool MakeWRA(MainWindow& w, int index) {
+    if (index != 0) return false;
+    MakeWebCell(w, 0);
+    return true;
+}
+
+bool MakePM1(MainWindow& w, int) {
+    catalogues::MakeNameList(
+        w, w.PM1, kPage, kPM1Design,
+        catalogues::JoinLines(kEntries, [](const CatalogEntry& e) { return e.pickedName; }));
+    return true;
+}
+
+bool MakeSpeakPM1(MainWindow& w, int) {
+    catalogues::MakeNameList(
+        w, w.SpeakPM1, kPage, kSpeakPM1Design,
+        catalogues::JoinLines(kEntries, [](const CatalogEntry& e) { return e.spokenName; }));
+    return true;
+}
+
+constexpr shell::MakerRow kMakers[] = {
+    {"ERA", MakeERA}, {"EST", MakeEST}, {"STTitle", MakeSTTitle},
+    {"WRA", MakeWRA}, {"PM1", MakePM1}, {"SpeakPM1", MakeSpeakPM1},
+};
 
 }  // namespace
 
-bool MainWindow::MakeJisEnglishControl(std::string_view set, int index) {
-    using namespace jisenglish;
-    if (set == "ERA") {
-        if (index < 0 || index >= kEntryCount) return false;
-        auto& m = Place(ERA, index);
-        OnPage(m, kPage);
-        m.ApplyDesign(SwatchOf(kEntries[size_t(index)]));
-        m.SetTransparent(kSwatchTransparent);
-        m.MouseDown = [this, &m](int x, int y) { return ERA_MouseDown(m, x, y); };
-        return true;
-    }
-    if (set == "EST" || set == "STTitle") {
-        const platform::LabelDesign* d = nullptr;
-        if (set == "EST" && index >= 0 && index < kLabelCount) d = &kEST[size_t(index)];
-        if (set == "STTitle") d = TitleDesign(index);
-        if (!d) return false;
-        auto& m = Place(set == "EST" ? EST : STTitle, index);
-        OnPage(m, kPage);
-        m.ApplyDesign(*d);
-        if (set == "EST") m.SetText(LabelText(index));
-        return true;
-    }
-    if (set == "WRA") {
-        if (index != 0) return false;
-        MakeWebCell(*this, 0);
-        return true;
-    }
-    if (set == "PM1") {
-        OnPage(Place("PM1", PM1), kPage);
-        MakeNameList(PM1, kPM1Design, [](const CatalogEntry& e) { return e.pickedName; });
-        return true;
-    }
-    if (set == "SpeakPM1") {
-        OnPage(Place("SpeakPM1", SpeakPM1), kPage);
-        MakeNameList(SpeakPM1, kSpeakPM1Design, [](const CatalogEntry& e) { return e.spokenName; });
-        return true;
-    }
-    return false;
-}
+shell::MakerTable Makers() { return kMakers; }
+
+}  // namespace jisenglish
 
 // Row i by column k of cells, each one cell size on from the template, which stands one cell
 // left of the first column; then the colours in index order, blue rising fastest.

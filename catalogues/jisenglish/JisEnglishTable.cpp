@@ -4,15 +4,14 @@ namespace jisenglish {
 
 namespace {
 
-constexpr platform::Rect At(int left, int top) { return {left, top, kSwatchWidth, kSwatchHeight}; }
-
-constexpr platform::Rect Box(int left, int top, int width, int height) {
-    return {left, top, width, height};
-}
+using catalogues::At;
+using catalogues::Box;
 
 }  // namespace
 
 // ERA(60) stands at 496, one point right of the rest of its column, as designed.
+// One entry a line, as the table reads.
+// clang-format off
 constinit const std::array<CatalogEntry, kEntryCount> kEntries = {{
     // column 1
     {0, At(156, 183), platform::Color(0xEE8EA0), "EE8EA0", "RosePink", "ローズピンク", "Rose Pink"},
@@ -158,33 +157,18 @@ constinit const std::array<CatalogEntry, kEntryCount> kEntries = {{
     {136, At(609, 754), platform::Color(0x008080), "", "", "ティール", "Teal"},
     {137, At(635, 754), platform::Color(0x00FFFF), "", "", "アクア", "Aqua"},
 }};
+// clang-format on
 
 namespace {
 
 constexpr platform::LabelDesign ColumnLabel(int index, platform::Rect rect) {
-    platform::LabelDesign d;
-    d.index = index;
-    d.rect = rect;
-    d.textColor = kLabelTextColor;
-    d.font = platform::FontSpec{kLabelFont, kColumnFontSize};
-    d.align = platform::Align::Left;
-    d.multiline = true;
-    d.linePitch = kColumnLinePitch;
-    return d;
+    return catalogues::ColumnLabel(index, rect, {.align = platform::Align::Left});
 }
 
-constexpr platform::LabelDesign Title(int index, platform::Rect rect, const char* text, int size,
-                                      bool multiline) {
-    platform::LabelDesign d;
-    d.index = index;
-    d.rect = rect;
-    d.text = text;
-    d.textColor = kLabelTextColor;
-    d.font = platform::FontSpec{"System", size, true};
-    d.align = platform::Align::Left;
-    d.multiline = multiline;
-    return d;
-}
+constexpr catalogues::TitleStyle kTitle{.align = platform::Align::Left};
+// The palettes' captions are smaller and may break into lines.
+constexpr catalogues::TitleStyle kCaption{
+    .size = 12, .align = platform::Align::Left, .multiline = true};
 
 }  // namespace
 
@@ -202,10 +186,11 @@ constinit const std::array<platform::LabelDesign, kLabelCount> kEST = {{
 }};
 
 constinit const std::array<platform::LabelDesign, 4> kTitles = {{
-    Title(1, Box(145, 155, 150, 20), "英名JIS慣用色(122色)", 14, false),
-    Title(3, Box(161, 647, 75, 20), "WebColor", 14, false),
-    Title(4, Box(248, 648, 250, 17), "安心して使えるWebセーフカラー216色", 12, true),
-    Title(5, Box(157, 751, 100, 17), "標準カラー16色", 12, true),
+    catalogues::TitleLabel(1, Box(145, 155, 150, 20), "英名JIS慣用色(122色)", kTitle),
+    catalogues::TitleLabel(3, Box(161, 647, 75, 20), "WebColor", kTitle),
+    catalogues::TitleLabel(4, Box(248, 648, 250, 17), "安心して使えるWebセーフカラー216色",
+                           kCaption),
+    catalogues::TitleLabel(5, Box(157, 751, 100, 17), "標準カラー16色", kCaption),
 }};
 
 const platform::LabelDesign* TitleDesign(int index) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <span>
 
+#include "catalogues/PageDesign.h"
 #include "platform/Color.h"
 #include "platform/Design.h"
 
@@ -55,24 +56,13 @@ inline std::span<const CatalogEntry> ColumnEntries(const Column& c) {
     return {kEntries.data() + c.first, size_t(c.count)};
 }
 
-inline constexpr int kSwatchWidth = 24;
-inline constexpr int kSwatchHeight = 12;
-inline constexpr int kSwatchBorder = 1;
-inline constexpr platform::Color kSwatchTopLeft{0xEEEEEE};
-inline constexpr platform::Color kSwatchBottomRight{0x888888};
-// Swatches are drawn with a transparent background.
-inline constexpr bool kSwatchTransparent = true;
+inline constexpr catalogues::SwatchEdges kSwatchEdges{platform::Color(0xEEEEEE),
+                                                      platform::Color(0x888888)};
 
 // The design of ERA(i), before a pick or ResetRA gives it the platform's bevel colours.
 constexpr platform::SwatchDesign SwatchOf(const CatalogEntry& e) {
-    return {e.index, e.rect, e.colour, kSwatchTopLeft, kSwatchBottomRight, kSwatchBorder, true};
+    return catalogues::SwatchOf(e.index, e.rect, e.colour, kSwatchEdges);
 }
-
-inline constexpr const char* kLabelFont = "Osaka−等幅";  // U+2212, not a hyphen
-inline constexpr int kColumnFontSize = 10;
-// The labels' lines are laid at this fixed pitch so that line k stays level with swatch k.
-inline constexpr int kColumnLinePitch = 14;
-inline constexpr platform::Color kLabelTextColor{0x191919};
 
 // kEST[i] is the design of EST(i) without its text, which the page joins from the entries.
 extern const std::array<platform::LabelDesign, kLabelCount> kEST;
@@ -82,13 +72,8 @@ extern const std::array<platform::LabelDesign, 4> kTitles;
 const platform::LabelDesign* TitleDesign(int index);
 
 // WRA(0), the hidden template every web-safe cell is copied from.
-inline constexpr platform::SwatchDesign kWRATemplate = {.index = 0,
-                                                        .rect = {172, 675, 16, 10},
-                                                        .fill = platform::Color(0xE8BDA5),
-                                                        .topLeft = kSwatchTopLeft,
-                                                        .bottomRight = kSwatchBottomRight,
-                                                        .border = kSwatchBorder,
-                                                        .visible = false};
+inline constexpr platform::SwatchDesign kWRATemplate = catalogues::Hidden(
+    catalogues::SwatchOf(0, {172, 675, 16, 10}, platform::Color(0xE8BDA5), kSwatchEdges));
 
 // The web-safe palette: 6 rows of 36 cells, one red level a row, six runs of green levels
 // a row, blue rising fastest; every channel a multiple of 51.
@@ -99,15 +84,9 @@ inline constexpr int kWebLevels = 6;
 inline constexpr int kWebLevelStep = 51;
 inline constexpr const char* kWebCellName = "WebColor";
 
-// A hidden pop-up menu that serves as a string table; its rows come from the entries.
-struct NameListDesign {
-    const char* name;
-    platform::Rect rect;
-    bool visible;
-    int selectedRow;  // at start
-};
-
-inline constexpr NameListDesign kPM1Design = {"PM1", {809, 696, 50, 20}, false, 0};
-inline constexpr NameListDesign kSpeakPM1Design = {"SpeakPM1", {809, 737, 50, 20}, false, 0};
+// The hidden name lists; their rows come from the entries.
+inline constexpr platform::NameListDesign kPM1Design = {.name = "PM1", .rect = {809, 696, 50, 20}};
+inline constexpr platform::NameListDesign kSpeakPM1Design = {.name = "SpeakPM1",
+                                                             .rect = {809, 737, 50, 20}};
 
 }  // namespace jisenglish

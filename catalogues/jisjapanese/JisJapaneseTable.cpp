@@ -4,15 +4,14 @@ namespace jisjapanese {
 
 namespace {
 
-constexpr platform::Rect At(int left, int top) { return {left, top, kSwatchWidth, kSwatchHeight}; }
-
-constexpr platform::Rect Box(int left, int top, int width, int height) {
-    return {left, top, width, height};
-}
+using catalogues::At;
+using catalogues::Box;
 
 }  // namespace
 
 // The printed reading of 95 has a stray "き", and 145 and 146 print the metal without "いろ".
+// One entry a line, as the table reads.
+// clang-format off
 constinit const std::array<CatalogEntry, kEntryCount> kEntries = {{
     {0, At(156, 183), platform::Color(0xFA9CB8), "FA9CB8", "ときいろ", "鴇色"},
     {1, At(156, 196), platform::Color(0xCF4078), "CF4078", "つつじいろ", "躑躅色"},
@@ -189,6 +188,7 @@ constinit const std::array<CatalogEntry, kEntryCount> kEntries = {{
     {169, At(509, 769), platform::Color(0x2A272B), "", "", "濃黒"},
     {170, At(534, 769), platform::Color(0x7F8084), "", "", "薄黒"},
 }};
+// clang-format on
 
 constinit const std::array<Column, kColumnCount> kColumns = {{
     {0, 36, 156, 0, Box(119, 179, 38, 520), true, 1, Box(187, 179, 85, 520), false},
@@ -199,26 +199,19 @@ constinit const std::array<Column, kColumnCount> kColumns = {{
 
 namespace {
 
-constexpr platform::LabelDesign Title(int index, platform::Rect rect, const char* text, int size) {
-    platform::LabelDesign d;
-    d.index = index;
-    d.rect = rect;
-    d.text = text;
-    d.textColor = kLabelTextColor;
-    d.font = platform::FontSpec{"System", size, true};
-    d.visible = true;
-    return d;
-}
+// The titles of the three special rows are smaller than the page's.
+constexpr catalogues::TitleStyle kRowTitle{.size = 12};
 
 }  // namespace
 
 constinit const std::array<platform::LabelDesign, kTitleCount> kTitles = {{
-    Title(2, Box(143, 156, 200, 20), "和名JIS慣用色(147色)", 14),
-    Title(6, Box(202, 739, 60, 20), "虹の七色", 12),
-    Title(7, Box(452, 740, 60, 20), "五輪カラー", 12),
-    Title(8, Box(189, 764, 60, 20), "十二官位色", 12),
+    catalogues::TitleLabel(2, Box(143, 156, 200, 20), "和名JIS慣用色(147色)"),
+    catalogues::TitleLabel(6, Box(202, 739, 60, 20), "虹の七色", kRowTitle),
+    catalogues::TitleLabel(7, Box(452, 740, 60, 20), "五輪カラー", kRowTitle),
+    catalogues::TitleLabel(8, Box(189, 764, 60, 20), "十二官位色", kRowTitle),
 }};
 
-constinit const NameListDesign kPM2 = {Box(770, 759, 50, 20), platform::FontSpec{kLabelFont, 12}, false, true, 0};
+constinit const platform::NameListDesign kPM2 = {
+    .name = "PM2", .rect = Box(770, 759, 50, 20), .font = catalogues::kNameListFont};
 
 }  // namespace jisjapanese

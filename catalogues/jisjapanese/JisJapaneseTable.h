@@ -5,6 +5,7 @@
 // entries when the window is built.
 #include <array>
 
+#include "catalogues/PageDesign.h"
 #include "platform/Color.h"
 #include "platform/Design.h"
 
@@ -52,47 +53,20 @@ struct Column {
 
 extern const std::array<Column, kColumnCount> kColumns;
 
-inline constexpr int kSwatchWidth = 24;
-inline constexpr int kSwatchHeight = 12;
-inline constexpr int kSwatchBorder = 1;
-inline constexpr platform::Color kSwatchTopLeft{0xEEEEEE};
-inline constexpr platform::Color kSwatchBottomRight{0x888888};
-// Swatches are drawn with a transparent background.
-inline constexpr bool kSwatchTransparent = true;
+inline constexpr catalogues::SwatchEdges kSwatchEdges{platform::Color(0xEEEEEE),
+                                                      platform::Color(0x888888)};
 
 constexpr platform::SwatchDesign SwatchDesignOf(const CatalogEntry& e) {
-    platform::SwatchDesign d;
-    d.index = e.index;
-    d.rect = e.rect;
-    d.fill = e.colour;
-    d.topLeft = kSwatchTopLeft;
-    d.bottomRight = kSwatchBottomRight;
-    d.border = kSwatchBorder;
-    d.visible = true;
-    return d;
+    return catalogues::SwatchOf(e.index, e.rect, e.colour, kSwatchEdges);
 }
 
-inline constexpr const char* kLabelFont = "Osaka−等幅";  // U+2212, not a hyphen
-inline constexpr int kColumnFontSize = 10;
-// The columns' lines are laid at this fixed pitch so that line k stays level with swatch k.
-inline constexpr int kColumnLinePitch = 14;
 // The swatches stand 2 to 8 points below the start of their lines (8 in the foot of column 4),
 // so the lines stand 2 points lower than usual to stay within 3 of their swatches' middles.
 inline constexpr int kColumnLineShift = 2;
-inline constexpr platform::Color kLabelTextColor{0x191919};
 
 // The design of a JST member without its text, which the maker joins from the entries.
 constexpr platform::LabelDesign ColumnDesign(int index, platform::Rect rect) {
-    platform::LabelDesign d;
-    d.index = index;
-    d.rect = rect;
-    d.textColor = kLabelTextColor;
-    d.font = platform::FontSpec{kLabelFont, kColumnFontSize};
-    d.multiline = true;
-    d.visible = true;
-    d.linePitch = kColumnLinePitch;
-    d.lineShift = kColumnLineShift;
-    return d;
+    return catalogues::ColumnLabel(index, rect, {.lineShift = kColumnLineShift});
 }
 
 // STTitle(2), (6), (7) and (8): the page title and the titles of the three special rows.
@@ -100,13 +74,6 @@ inline constexpr int kTitleCount = 4;
 extern const std::array<platform::LabelDesign, kTitleCount> kTitles;
 
 // PM2, the hidden string table: row i names entry i.
-struct NameListDesign {
-    platform::Rect rect;
-    platform::FontSpec font;
-    bool visible;
-    bool enabled;
-    int selectedRow;  // at start
-};
-extern const NameListDesign kPM2;
+extern const platform::NameListDesign kPM2;
 
 }  // namespace jisjapanese

@@ -123,7 +123,7 @@ TEST_F(Fixture, ModifiersOfThePressAreWhatTheHandlerReads) {
         option = Keyboard::OptionKey();
         return false;
     };
-    w.SimulatePress(5, 5, true, false, true);
+    w.SimulatePress(5, 5, {.shift = true, .option = true});
     EXPECT_TRUE(shift);
     EXPECT_FALSE(command);
     EXPECT_TRUE(option);
@@ -227,6 +227,31 @@ TEST(PopupMenuTest, RowsSplitAtCarriageReturnsAndTheSelectedRowIsKept) {
     EXPECT_EQ(pm.List(2), "");
     EXPECT_THROW(pm.SetListIndex(3), NilObjectException);
     EXPECT_EQ(pm.ListIndex(), 1);
+}
+
+// A name list's design is all of its state: a page that applies it needs no set-up of its own.
+TEST(PopupMenuTest, ANameListDesignGivesRowsPlaceLookAndTheStartRow) {
+    const NameListDesign d = {.name = "PM9",
+                              .rect = {405, 747, 50, 20},
+                              .rows = "Blanc\rNoir",
+                              .font = {kMonoFont, 12},
+                              .transparent = true,
+                              .selectedRow = 1};
+    PopupMenu pm;
+    pm.ApplyDesign(d);
+    EXPECT_EQ(pm.ListCount(), 2);
+    EXPECT_EQ(pm.Text(), "Noir");
+    EXPECT_EQ(pm.Bounds().left, 405);
+    EXPECT_EQ(pm.Bounds().height, 20);
+    EXPECT_FALSE(pm.Visible()) << "a name list is hidden unless its design says otherwise";
+    EXPECT_TRUE(pm.Enabled());
+    EXPECT_TRUE(pm.Transparent());
+    EXPECT_STREQ(pm.Font().name, kMonoFont);
+
+    NameListDesign past = d;
+    past.selectedRow = 2;
+    PopupMenu other;
+    EXPECT_THROW(other.ApplyDesign(past), NilObjectException) << "a start row past the rows";
 }
 
 TEST(ControlSetTest, MembersByIndexAndAMissingOneIsANilObjectError) {

@@ -3,6 +3,9 @@
 #include <QGuiApplication>
 #include <QWidget>
 
+#include <string>
+#include <utility>
+
 #include "platform/Errors.h"
 #include "platform/Native.h"
 #include "platform/System.h"
@@ -116,4 +119,25 @@ TEST(MainWindowTest, ControlsStackInCreationOrder) {
     ASSERT_GT(cs.size(), before);
     EXPECT_EQ(cs[before], &w.TP);
     for (size_t i = 1; i < cs.size(); ++i) EXPECT_LT(cs[i - 1]->Order(), cs[i]->Order());
+}
+
+// Every control is made by the one folder that lists its name; a name or member that no folder
+// makes is an error, not a control quietly left out of the window.
+TEST(MainWindowTest, MakingAControlNoFolderMakesIsAnError) {
+    MainWindow& w = FreshWindow();
+    const size_t before = w.Controls().size();
+    const std::pair<const char*, int> strangers[] = {
+        {"NoSuchSet", 0}, {"NoSuchControl", -1}, {"CRA", 151}, {"CST", 31}, {"ST", 21}, {"MRA", 20},
+        {"WRA", 1},       {"RGBS", 3},           {"SST", 3},   {"EF", -1},
+    };
+    for (const auto& [set, index] : strangers) {
+        SCOPED_TRACE(std::string(set) + "(" + std::to_string(index) + ")");
+        try {
+            w.MakeControl(set, index);
+            ADD_FAILURE() << "made";
+        } catch (const platform::NilObjectException& e) {
+            EXPECT_NE(std::string(e.what()).find(set), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(w.Controls().size(), before);
 }

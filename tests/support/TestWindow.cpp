@@ -30,14 +30,14 @@ int CentreY(const platform::Control& c) { return c.Top() + c.Height() / 2; }
 
 }  // namespace
 
-void Press(platform::Window& w, const platform::Control& c, bool shift, bool command, bool option) {
-    w.SimulatePress(CentreX(c), CentreY(c), shift, command, option);
+void Press(platform::Window& w, const platform::Control& c, platform::Modifiers held) {
+    w.SimulatePress(CentreX(c), CentreY(c), held);
 }
 
 void Release(platform::Window& w, const platform::Control& c) { w.SimulateRelease(CentreX(c), CentreY(c)); }
 
-void Click(platform::Window& w, const platform::Control& c, bool shift, bool command, bool option) {
-    Press(w, c, shift, command, option);
+void Click(platform::Window& w, const platform::Control& c, platform::Modifiers held) {
+    Press(w, c, held);
     Release(w, c);
 }
 

@@ -19,11 +19,11 @@ MainWindow& FreshWindow();
 void Pump(int ms = 0);
 
 // A user's press at the control's centre, with the keys held; Release ends it there.
-void Press(platform::Window& w, const platform::Control& c, bool shift = false, bool command = false,
-           bool option = false);
+void Press(platform::Window& w, const platform::Control& c, platform::Modifiers held = {});
 void Release(platform::Window& w, const platform::Control& c);
-void Click(platform::Window& w, const platform::Control& c, bool shift = false, bool command = false,
-           bool option = false);
+void Click(platform::Window& w, const platform::Control& c, platform::Modifiers held = {});
+// Shift alone, the key that turns a press on a swatch into a drag.
+inline constexpr platform::Modifiers kShift{.shift = true};
 // A picture dragged in and let go over the control's centre.
 void Drop(platform::Window& w, const platform::Control& c, platform::PicturePtr picture);
 

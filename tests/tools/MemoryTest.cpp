@@ -5,6 +5,7 @@
 
 using platform::Clipboard::Text;
 using platform::Color;
+using testing_support::kShift;
 using testing_support::LooksPressed;
 using testing_support::LooksRaised;
 using tools_test::Carrier;
@@ -19,7 +20,7 @@ TEST_F(MemoryTest, CtrlPressStoresTheCurrentColourAndNothingElse) {
     const Color well = m.MixRA.FillColor();
     const auto index = m.cIndex;
     platform::Clipboard::SetText("kept");
-    Press(m.MRA(4), false, true);
+    Press(m.MRA(4), {.command = true});
     EXPECT_EQ(m.MRA(4).FillColor(), Color(0x123456));
     EXPECT_EQ(Sounds(), std::vector<std::string>{"Regist.aiff"});
     EXPECT_EQ(m.MRA(4).TopLeftColor(), Color(0xEEEEEE)) << "no bevel change";
@@ -31,7 +32,7 @@ TEST_F(MemoryTest, CtrlPressStoresTheCurrentColourAndNothingElse) {
 
 TEST_F(MemoryTest, CtrlPressRightAfterStartStoresWhiteAndStillPlaysTheSound) {
     MainWindow& m = w();
-    Press(m.MRA(1), false, true);
+    Press(m.MRA(1), {.command = true});
     EXPECT_EQ(m.MRA(1).FillColor(), Color(0xFFFFFF));
     EXPECT_EQ(Sounds(), std::vector<std::string>{"Regist.aiff"});
 }
@@ -42,7 +43,7 @@ TEST_F(MemoryTest, ShiftPressDragsTheSwatchColourEvenWithCtrlAndStoresNothing) {
     m.selectColor = Color(0x123456);
     for (bool command : {false, true}) {
         m.MixPicture->GetGraphics().SetDrawingColor(Color(0x000001));
-        Press(m.MRA(3), true, command);
+        Press(m.MRA(3), {.shift = true, .command = command});
         EXPECT_EQ(Carrier(m), Color(0xABCDEF)) << command;
         EXPECT_EQ(m.MRA(3).FillColor(), Color(0xABCDEF)) << command;
         EXPECT_EQ(m.selectColor, Color(0x123456)) << command;
@@ -58,7 +59,7 @@ TEST_F(MemoryTest, PlainPressRecallsTheColourLikeAPickButLeavesTheClipboard) {
     platform::Clipboard::SetText("kept");
     for (bool option : {false, true}) {
         m.selectColor = Color(0x123456);
-        Press(m.MRA(6), false, false, option);
+        Press(m.MRA(6), {.option = option});
         EXPECT_EQ(Sounds(), std::vector<std::string>{"Click.aiff"}) << option;
         EXPECT_TRUE(LooksPressed(m.MRA(6))) << option;
         EXPECT_EQ(m.cIndex[4], 6) << option;
@@ -128,7 +129,7 @@ TEST_F(MemoryTest, ADropWithoutAPictureKeepsTheColourAndStillDrips) {
 TEST_F(MemoryTest, ShiftDragFromOneSwatchDropsItsColourOnAnother) {
     MainWindow& m = w();
     m.MRA(0).SetFillColor(Color(0x2468AC));
-    Press(m.MRA(0), true);  // offscreen the drag ends at once; the drop follows by hand
+    Press(m.MRA(0), kShift);  // offscreen the drag ends at once; the drop follows by hand
     Drop(m.MRA(12), m.MixPicture);
     EXPECT_EQ(m.MRA(12).FillColor(), Color(0x2468AC));
 }
@@ -151,9 +152,9 @@ TEST_F(MemoryTest, ClearWhitensAllTwentyAndLeavesTheRest) {
 TEST_F(MemoryTest, StoredColoursComeBackAfterARestart) {
     MainWindow& m = w();
     m.selectColor = Color(0xC0FFEE);
-    Press(m.MRA(0), false, true);
+    Press(m.MRA(0), {.command = true});
     m.selectColor = Color(0x0B0B0B);
-    Press(m.MRA(19), false, true);
+    Press(m.MRA(19), {.command = true});
     startup::TheApp().SavePreferences();  // what quitting does
 
     MainWindow& again = testing_support::FreshWindow();

@@ -3,6 +3,7 @@
 
 using platform::Clipboard::Text;
 using platform::Color;
+using testing_support::kShift;
 using testing_support::LooksPressed;
 using testing_support::LooksRaised;
 using tools_test::Carrier;
@@ -96,13 +97,13 @@ TEST_F(MixerTest, PlainPressWhileTheEyedropperIsOnLeavesTheClipboard) {
 TEST_F(MixerTest, ShiftPressDragsTheCarriersColourNotTheWellsAndTakesNoRelease) {
     MainWindow& m = w();
     m.MRA(2).SetFillColor(Color(0x0000FF));
-    Press(m.MRA(2), true);  // a drag from a swatch sets the carrier, dropped nowhere
+    Press(m.MRA(2), kShift);  // a drag from a swatch sets the carrier, dropped nowhere
     m.SimulateRelease(0, 0);
     Click(m.MRA(5));  // a recall fills the well with white, not the carrier
     ASSERT_EQ(m.MixRA.FillColor(), Color(0xFFFFFF));
 
     m.selectColor = Color(0x123456);
-    Press(m.MixRA, true);
+    Press(m.MixRA, kShift);
     EXPECT_EQ(Carrier(m), Color(0x0000FF));
     EXPECT_EQ(m.MixRA.TopLeftColor(), Color(0x888888));
     Release(m.MixRA);

@@ -141,7 +141,7 @@ TEST_F(PickerTest, WhileThePanelIsOpenTheEyedropperReadsTheAltKeyAsItIsNow) {
             caught = m.selectColor;
             return std::optional<Color>();  // cancelled
         });
-        Press(m.PickerCV, false, false, c.altAtThePress);
+        Press(m.PickerCV, {.option = c.altAtThePress});
         Release(m.PickerCV);
         HoldOption(false);
         ASSERT_TRUE(caught);

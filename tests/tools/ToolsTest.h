@@ -29,12 +29,12 @@ protected:
     MainWindow& w() { return MainWindow::Shared(); }
 
     // A press at the control's centre; Release ends it there.
-    void Press(const platform::Control& c, bool shift = false, bool command = false, bool option = false) {
-        testing_support::Press(w(), c, shift, command, option);
+    void Press(const platform::Control& c, platform::Modifiers held = {}) {
+        testing_support::Press(w(), c, held);
     }
     void Release(const platform::Control& c) { testing_support::Release(w(), c); }
-    void Click(const platform::Control& c, bool shift = false, bool command = false) {
-        testing_support::Click(w(), c, shift, command);
+    void Click(const platform::Control& c, platform::Modifiers held = {}) {
+        testing_support::Click(w(), c, held);
     }
     void Drop(const platform::Control& c, platform::PicturePtr picture) {
         testing_support::Drop(w(), c, std::move(picture));

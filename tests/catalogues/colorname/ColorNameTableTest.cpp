@@ -256,7 +256,7 @@ TEST(ColorNameLabels, ColumnsStandBesideTheirSwatches) {
         const int codeEnd = code.left + code.width;
         EXPECT_GE(codeEnd, g.swatchLeft - 1);
         EXPECT_LE(codeEnd, g.swatchLeft + 7);
-        const int gap = name.left - (g.swatchLeft + kSwatchWidth);
+        const int gap = name.left - (g.swatchLeft + catalogues::kSwatchWidth);
         EXPECT_TRUE(gap == 8 || gap == 9) << gap;
         const int firstTop = kEntries[g.first].rect.top;
         for (const platform::Rect* r : {&code, &name}) {
@@ -318,7 +318,7 @@ TEST(ColorNameNameLists, RowsFollowTheEntries) {
 }
 
 TEST(ColorNameNameLists, MenusAreHiddenWithRowZeroSelected) {
-    for (const PopupMenuDesign* m : {&kPM0Design, &kSpeakPM0Design}) {
+    for (const platform::NameListDesign* m : {&kPM0Design, &kSpeakPM0Design}) {
         SCOPED_TRACE(m->name);
         EXPECT_FALSE(m->visible);
         EXPECT_TRUE(m->enabled);

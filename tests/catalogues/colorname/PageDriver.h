@@ -12,9 +12,8 @@ inline MainWindow& RevealedWindow() {
 }
 
 // A press and release in the middle of swatch i.
-inline void PressSwatch(MainWindow& w, int i, bool shift = false, bool command = false,
-                        bool option = false) {
-    testing_support::Click(w, w.CRA(i), shift, command, option);
+inline void PressSwatch(MainWindow& w, int i, platform::Modifiers held = {}) {
+    testing_support::Click(w, w.CRA(i), held);
 }
 
 }  // namespace colorname_testing

@@ -17,6 +17,7 @@ using colorname_testing::PressSwatch;
 using colorname_testing::RevealedWindow;
 using platform::Color;
 using testing_support::ChooseTarget;
+using testing_support::kShift;
 using testing_support::Logged;
 using testing_support::LooksPressed;
 using testing_support::LooksRaised;
@@ -134,7 +135,8 @@ TEST(SwatchPick, ShiftDragsTheSwatchColourAndPicksNothing) {
         platform::AudioLog::Enable(true);
 
         const platform::Rectangle& swatch = w.CRA(20);
-        w.SimulatePress(swatch.Left() + 3, swatch.Top() + 3, true, c.command, c.option);
+        w.SimulatePress(swatch.Left() + 3, swatch.Top() + 3,
+                        {.shift = true, .command = c.command, .option = c.option});
 
         EXPECT_EQ(w.LastDragStart().count, drags + 1);
         EXPECT_EQ(w.LastDragStart().from.left, swatch.Left());
@@ -164,7 +166,7 @@ TEST(SwatchPick, CommandOrOptionWithoutShiftPicks) {
     for (const bool command : {true, false}) {
         MainWindow& w = RevealedWindow();
         const int drags = w.LastDragStart().count;
-        PressSwatch(w, 20, false, command, !command);
+        PressSwatch(w, 20, {.command = command, .option = !command});
         EXPECT_EQ(w.LastDragStart().count, drags);
         EXPECT_EQ(w.cIndex[0], 20);
         EXPECT_EQ(w.selectColor, Color(0xADFF2F));
@@ -173,7 +175,7 @@ TEST(SwatchPick, CommandOrOptionWithoutShiftPicks) {
 
 TEST(SwatchPick, CarrierKeepsTheDraggedColourAfterALaterPick) {
     MainWindow& w = RevealedWindow();
-    PressSwatch(w, 141, true);
+    PressSwatch(w, 141, kShift);
     PressSwatch(w, 8);
     EXPECT_EQ(w.MixRA.FillColor(), Color(0x000000));
     EXPECT_EQ(w.MixPicture->GetGraphics().DrawingColor(), Color(0xF5F5DC));
@@ -182,7 +184,7 @@ TEST(SwatchPick, CarrierKeepsTheDraggedColourAfterALaterPick) {
 TEST(SwatchPick, ShiftDragDroppedOnAMemorySwatchStoresTheColour) {
     MainWindow& w = RevealedWindow();
     if (w.MRA.Bound() == 0 || !w.MRA(3).AcceptsPictureDrop()) GTEST_SKIP() << "memory swatches not built";
-    PressSwatch(w, 141, true);
+    PressSwatch(w, 141, kShift);
     const platform::Rectangle& memory = w.MRA(3);
     w.SimulateDrop(memory.Left() + 5, memory.Top() + 5, w.LastDragStart().picture);
     EXPECT_EQ(w.MRA(3).FillColor(), Color(0xF5F5DC));
@@ -191,7 +193,7 @@ TEST(SwatchPick, ShiftDragDroppedOnAMemorySwatchStoresTheColour) {
 TEST(SwatchPick, DragWithoutACarrierMakesOne) {
     MainWindow& w = RevealedWindow();
     w.MixPicture.reset();
-    PressSwatch(w, 141, true);
+    PressSwatch(w, 141, kShift);
     ASSERT_TRUE(w.MixPicture);
     EXPECT_EQ(w.MixPicture->Width(), 50);
     EXPECT_EQ(w.MixPicture->Height(), 50);

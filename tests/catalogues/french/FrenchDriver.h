@@ -20,8 +20,8 @@ inline MainWindow& RevealedWindow() {
 }
 
 // A press and release in the middle of swatch i.
-inline void PressSwatch(MainWindow& w, int i, bool shift = false) {
-    testing_support::Click(w, w.FRA(i), shift);
+inline void PressSwatch(MainWindow& w, int i, platform::Modifiers held = {}) {
+    testing_support::Click(w, w.FRA(i), held);
 }
 
 // The page's labels, headings and title, each with a name to report it by.

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "catalogues/CatalogText.h"
+#include "catalogues/PageDesign.h"
 #include "tests/catalogues/french/FrenchDriver.h"
 
 using french_testing::kTab;
@@ -55,7 +55,7 @@ TEST(FrenchPageBuild, ColumnsPrintOneLinePerEntryOfTheirRun) {
         EXPECT_EQ(name.Text(), catalogues::JoinLines(EntriesOf(r), [](const auto& e) { return e.name; }));
         for (const platform::Label* column : {&code, &name}) {
             EXPECT_EQ(column->LineCount(), r.count) << "no blank line, no wrapped line";
-            EXPECT_EQ(column->LinePitch(), fr::kColumnLinePitch);
+            EXPECT_EQ(column->LinePitch(), catalogues::kColumnLinePitch);
             EXPECT_EQ(column->Page(), fr::kPage);
             EXPECT_TRUE(column->Visible());
             EXPECT_STREQ(column->Font().name, "Osaka−等幅");

@@ -11,6 +11,7 @@ using french_testing::kTab;
 using french_testing::PressSwatch;
 using french_testing::RevealedWindow;
 using platform::Color;
+using testing_support::kShift;
 using testing_support::LooksPressed;
 using testing_support::LooksRaised;
 
@@ -124,7 +125,7 @@ TEST(FrenchPick, ShiftDragsTheFillAndPicksNothing) {
     const int drags = w.LastDragStart().count;
     platform::AudioLog::Enable(true);
 
-    PressSwatch(w, 47, true);
+    PressSwatch(w, 47, kShift);
 
     EXPECT_EQ(w.LastDragStart().count, drags + 1);
     EXPECT_EQ(w.LastDragStart().from.left, 342);

@@ -53,7 +53,7 @@ QStringList LinesOf(const platform::Label& l) { return QString::fromStdString(l.
 class FrenchLabelLayout : public ::testing::Test {
 protected:
     void SetUp() override {
-        const QFontInfo used(platform::ToQFont({fr::kLabelFont, fr::kColumnFontSize}));
+        const QFontInfo used(platform::ToQFont(catalogues::kColumnFont));
         ASSERT_EQ(used.family().toStdString(), "IPAGothic") << "the layout is measured in the real font";
     }
 };

@@ -9,6 +9,7 @@
 
 #include "catalogues/jisenglish/JisEnglishTable.h"
 #include "shell/ColorCode.h"
+#include "shell/Makers.h"
 #include "tests/catalogues/jisenglish/PageDriver.h"
 
 using jisenglish_testing::PageWindow;
@@ -138,12 +139,17 @@ TEST(JisEnglishPageBuild, NameListsAreHiddenTablesOf138RowsAtRowZero) {
 TEST(JisEnglishPageBuild, MakerClaimsOnlyThePagesOwnControls) {
     MainWindow& w = FreshWindow();
     const size_t before = w.Controls().size();
+    const auto makes = [&w](std::string_view set, int index) {
+        for (const shell::MakerRow& row : jisenglish::Makers())
+            if (row.set == set && row.make(w, index)) return true;
+        return false;
+    };
     const std::pair<const char*, int> others[] = {
         {"EST", 8},     {"EST", 16},    {"EST", -1},  {"STTitle", 0}, {"STTitle", 2},
         {"STTitle", 6}, {"STTitle", 9}, {"ERA", 138}, {"ERA", -1},    {"WRA", 1},
         {"JRA", 0},     {"PM2", -1},    {"CRA", 0},   {"PM0", -1}};
     for (const auto& [set, index] : others)
-        EXPECT_FALSE(w.MakeJisEnglishControl(set, index)) << set << "(" << index << ")";
+        EXPECT_FALSE(makes(set, index)) << set << "(" << index << ")";
     EXPECT_EQ(w.Controls().size(), before);
 }
 

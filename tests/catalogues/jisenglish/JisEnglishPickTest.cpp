@@ -18,6 +18,7 @@ using jisenglish_testing::PressCell;
 using jisenglish_testing::PressSwatch;
 using platform::Color;
 using testing_support::ChooseTarget;
+using testing_support::kShift;
 using testing_support::Logged;
 using testing_support::LooksPressed;
 using testing_support::LooksRaised;
@@ -171,7 +172,7 @@ TEST(JisEnglishPick, ShiftDragsTheColourAndPicksNothing) {
         const int drags = w.LastDragStart().count;
         platform::AudioLog::Enable(true);
 
-        testing_support::Press(w, swatch, true);
+        testing_support::Press(w, swatch, kShift);
 
         EXPECT_EQ(w.LastDragStart().count, drags + 1);
         EXPECT_EQ(w.LastDragStart().from.left, swatch.Left());
@@ -201,10 +202,10 @@ TEST(JisEnglishPick, ShiftDragOfACellDroppedOnAMemorySwatchStoresItsColour) {
     MainWindow& w = PageWindow();
     if (w.MRA.Bound() == 0 || !w.MRA(3).AcceptsPictureDrop())
         GTEST_SKIP() << "memory swatches not built";
-    PressCell(w, 130, true);
+    PressCell(w, 130, kShift);
     testing_support::Drop(w, w.MRA(3), w.LastDragStart().picture);
     EXPECT_EQ(w.MRA(3).FillColor(), Color(0x999999));
-    PressSwatch(w, 56, true);
+    PressSwatch(w, 56, kShift);
     testing_support::Drop(w, w.MRA(4), w.LastDragStart().picture);
     EXPECT_EQ(w.MRA(4).FillColor(), Color(0xEDD634));
 }
@@ -244,7 +245,7 @@ TEST(JisEnglishPick, OnlyTheNewestPickLooksPressedAcrossPages) {
     EXPECT_EQ(w.cIndex[3], 216);
 
     PressSwatch(w, 125);
-    PressSwatch(w, 30, true);
+    PressSwatch(w, 30, kShift);
     EXPECT_EQ(pressedOnes(), Names{"ERA(125)"}) << "a Shift-press leaves the pick pressed";
     PressSwatch(w, 125);
     EXPECT_EQ(pressedOnes(), Names{"ERA(125)"}) << "picked twice, still pressed";

@@ -50,8 +50,8 @@ TEST(JisEnglishEntries, IndexesRunFromZeroAndEveryColourIsOpaque) {
     for (int i = 0; i < kEntryCount; ++i) {
         EXPECT_EQ(kEntries[size_t(i)].index, i);
         EXPECT_EQ(kEntries[size_t(i)].colour.Alpha(), 0) << i;
-        EXPECT_EQ(kEntries[size_t(i)].rect.width, kSwatchWidth) << i;
-        EXPECT_EQ(kEntries[size_t(i)].rect.height, kSwatchHeight) << i;
+        EXPECT_EQ(kEntries[size_t(i)].rect.width, catalogues::kSwatchWidth) << i;
+        EXPECT_EQ(kEntries[size_t(i)].rect.height, catalogues::kSwatchHeight) << i;
     }
 }
 
@@ -207,7 +207,7 @@ TEST(JisEnglishLayout, StandardColoursStandInOneRow) {
         const int step = r.left - kEntries[size_t(i - 1)].rect.left;
         EXPECT_EQ(step, (i == 125 || i == 131 || i == 137) ? 26 : 25) << i;
     }
-    EXPECT_EQ(kEntries[kEntryCount - 1].rect.left + kSwatchWidth, 659);
+    EXPECT_EQ(kEntries[kEntryCount - 1].rect.left + catalogues::kSwatchWidth, 659);
 }
 
 TEST(JisEnglishLayout, NoTwoSwatchesOrCellsOverlapAndAllLieInTheTabPanel) {
@@ -343,7 +343,7 @@ TEST(JisEnglishWebSafe, TemplateAndCells) {
 }
 
 TEST(JisEnglishNameLists, HiddenListsAtRowZero) {
-    for (const NameListDesign* d : {&kPM1Design, &kSpeakPM1Design}) {
+    for (const platform::NameListDesign* d : {&kPM1Design, &kSpeakPM1Design}) {
         SCOPED_TRACE(d->name);
         EXPECT_FALSE(d->visible);
         EXPECT_EQ(d->selectedRow, 0);

@@ -12,11 +12,11 @@ inline MainWindow& PageWindow() {
 }
 
 // A press and release in the middle of swatch ERA(i) or web-safe cell WRA(n).
-inline void PressSwatch(MainWindow& w, int i, bool shift = false) {
-    testing_support::Click(w, w.ERA(i), shift);
+inline void PressSwatch(MainWindow& w, int i, platform::Modifiers held = {}) {
+    testing_support::Click(w, w.ERA(i), held);
 }
-inline void PressCell(MainWindow& w, int n, bool shift = false) {
-    testing_support::Click(w, w.WRA(n), shift);
+inline void PressCell(MainWindow& w, int n, platform::Modifiers held = {}) {
+    testing_support::Click(w, w.WRA(n), held);
 }
 
 }  // namespace jisenglish_testing

@@ -14,6 +14,7 @@
 #include "tests/support/TestWindow.h"
 
 using platform::Color;
+using testing_support::kShift;
 using testing_support::LooksPressed;
 using testing_support::LooksRaised;
 using testing_support::SplitAtCR;
@@ -30,8 +31,8 @@ MainWindow& PageWindow() {
     return w;
 }
 
-void PressSwatch(MainWindow& w, int i, bool shift = false) {
-    testing_support::Click(w, w.JRA(i), shift);
+void PressSwatch(MainWindow& w, int i, platform::Modifiers held = {}) {
+    testing_support::Click(w, w.JRA(i), held);
 }
 
 std::string Describe(const platform::Control& c) {
@@ -254,7 +255,7 @@ TEST(JisJapanesePick, ShiftDragsTheSwatchItselfAndPicksNothing) {
     platform::Clipboard::SetText(kUntouched);
     const int drags = w.LastDragStart().count;
     platform::AudioLog::Enable(true);
-    PressSwatch(w, 79, true);
+    PressSwatch(w, 79, kShift);
     EXPECT_EQ(w.LastDragStart().count, drags + 1);
     const platform::Rect& from = w.LastDragStart().from;
     EXPECT_EQ(from.left, 496);

@@ -208,11 +208,11 @@ TEST(JisJapaneseColumns, LabelsStandBesideTheirSwatches) {
             EXPECT_EQ(r->top, 179);
             EXPECT_EQ(r->height, height);
             EXPECT_TRUE(Inside(*r, kTabPanel));
-            EXPECT_GE(r->height, col.count * kColumnLinePitch) << "every line fits";
+            EXPECT_GE(r->height, col.count * catalogues::kColumnLinePitch) << "every line fits";
         }
         const int codeEnd = code.left + code.width;
         EXPECT_TRUE(codeEnd == col.swatchLeft || codeEnd == col.swatchLeft + 1) << codeEnd;
-        const int gap = reading.left - (col.swatchLeft + kSwatchWidth);
+        const int gap = reading.left - (col.swatchLeft + catalogues::kSwatchWidth);
         EXPECT_TRUE(gap == 7 || gap == 8) << gap;
     }
     EXPECT_EQ(members, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7}));
@@ -230,14 +230,14 @@ TEST(JisJapaneseColumns, SwatchesFollowTheLinePitch) {
     for (const Column& col : kColumns) {
         for (int k = 0; k < col.count; ++k) {
             const platform::Rect& swatch = kEntries[size_t(col.first + k)].rect;
-            const int below = swatch.top - (col.codeRect.top + k * kColumnLinePitch);
+            const int below = swatch.top - (col.codeRect.top + k * catalogues::kColumnLinePitch);
             lowest = std::min(lowest, below);
             highest = std::max(highest, below);
         }
     }
     EXPECT_EQ(lowest, 2);
     EXPECT_EQ(highest, 8);
-    EXPECT_EQ(kColumnLinePitch, 14);
+    EXPECT_EQ(catalogues::kColumnLinePitch, 14);
     EXPECT_EQ(kColumnLineShift, 2);
     const platform::LabelDesign d = ColumnDesign(5, {528, 179, 85, 520});
     EXPECT_EQ(d.index, 5);
@@ -248,7 +248,7 @@ TEST(JisJapaneseColumns, SwatchesFollowTheLinePitch) {
     EXPECT_TRUE(d.visible);
     EXPECT_EQ(d.align, platform::Align::Default);
     EXPECT_EQ(d.textColor, platform::Color(0x191919));
-    EXPECT_EQ(d.linePitch, kColumnLinePitch);
+    EXPECT_EQ(d.linePitch, catalogues::kColumnLinePitch);
     EXPECT_EQ(d.lineShift, kColumnLineShift);
 }
 

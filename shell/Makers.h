@@ -1,0 +1,43 @@
+#pragma once
+// How the window finds the maker of a control: each folder exports one table from set name
+// (or the name of a single control) to the function that makes it.
+#include <span>
+#include <string_view>
+
+class MainWindow;
+
+namespace shell {
+
+// Makes member index of the set (-1: the single control) with its design values and then its
+// handlers; false when that member is not one of this folder's.
+using Maker = bool (*)(MainWindow& w, int index);
+
+struct MakerRow {
+    std::string_view set;
+    Maker make;
+};
+
+using MakerTable = std::span<const MakerRow>;
+
+MakerTable Makers();
+
+}  // namespace shell
+
+namespace editor {
+shell::MakerTable Makers();
+}
+namespace tools {
+shell::MakerTable Makers();
+}
+namespace colorname {
+shell::MakerTable Makers();
+}
+namespace jisenglish {
+shell::MakerTable Makers();
+}
+namespace jisjapanese {
+shell::MakerTable Makers();
+}
+namespace french {
+shell::MakerTable Makers();
+}
