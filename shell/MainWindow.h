@@ -59,6 +59,8 @@ public:
     void KeyScript(int64_t selector);
     void SetCripboard();
     void Snapgrab();
+    // The memory swatches changed: their colours are saved at once.
+    void MemoryColorsChanged();
     void ApplyToPreviewTarget(Color colour, const std::string& name);
     static void PressedBevel(platform::Rectangle& r);
     static void RaisedBevel(platform::Rectangle& r);
