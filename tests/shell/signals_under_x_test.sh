@@ -38,7 +38,7 @@ for sig in TERM HUP INT; do
   if kill -0 "$app_pid" 2>/dev/null; then fail "SIG$sig: still running"; kill -KILL "$app_pid"; fi
   wait "$app_pid"; rc=$?
   tw_untrack "$app_pid"
-  [ "$rc" -eq 0 ] || fail "SIG$sig: exit code $rc"
+  [ "$rc" -eq 0 ] || { fail "SIG$sig: exit code $rc"; cat "$work/log"; }
   if [ -f "$file" ]; then
     grep -q '"MColor5":"&h00FFFEFE"' "$file" || fail "SIG$sig: swatch 5 not saved: $(cat "$file")"
     [ "$(grep -o '"MColor[0-9]*":' "$file" | wc -l)" -eq 20 ] || fail "SIG$sig: not twenty members: $(cat "$file")"
