@@ -2,6 +2,7 @@
 // Services of the desktop: clipboard, keyboard and pointer, screens, files and
 // launching other programs, the system's bevel colours and cursor.
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,8 +14,29 @@ namespace platform {
 namespace Clipboard {
 void SetText(const std::string& text);
 std::string Text();
-// The picture on the clipboard, or nullptr when it holds none.
+// The picture on the clipboard, or nullptr when it holds none. Under X this waits for the
+// clipboard's owner: the program reads through PictureRead.
 PicturePtr GetPicture();
+
+// A read of the clipboard's picture that never holds up the event loop. Under X it runs on
+// a thread of its own and waits at most a second for each answer of the owner; an owner
+// that let one go unanswered is not asked again. Offscreen, and while the program itself
+// holds the clipboard, it is done as soon as it is made.
+class PictureRead {
+public:
+    PictureRead();
+    ~PictureRead();  // a read still under way is let go
+    PictureRead(const PictureRead&) = delete;
+    PictureRead& operator=(const PictureRead&) = delete;
+    bool Done() const;
+    // Once done: the picture, or nullptr when none came.
+    PicturePtr Take();
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+    PicturePtr picture_;
+};
 }  // namespace Clipboard
 
 // Modifier keys: in a press's own handler code, the state the press came with; otherwise,

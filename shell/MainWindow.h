@@ -4,6 +4,7 @@
 // defined in that subsystem's own files.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,7 @@
 #include "platform/Controls.h"
 #include "platform/ControlSet.h"
 #include "platform/Picture.h"
+#include "platform/System.h"
 #include "platform/Window.h"
 #include "platform/audio/Speech.h"
 
@@ -78,6 +80,10 @@ public:
     bool spoitFlag = true;
     platform::PicturePtr windowBPicture;
     platform::PicturePtr screenPicture;
+    // The read of Snapgrab's capture off the clipboard, while it is under way.
+    std::unique_ptr<platform::Clipboard::PictureRead> screenShotRead;
+    // Lays the capture into screenPicture once its read has ended.
+    void TakeScreenShot();
 
     // Controls, in the order the window lists them.
     platform::Rectangle MouseCVRA;
