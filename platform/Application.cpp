@@ -104,8 +104,8 @@ struct Runtime::Impl {
     std::unique_ptr<QSocketNotifier> signalNotifier;
 
     // A logout, a kill or Ctrl+C in a terminal quits as the menu does: the memory colours
-    // are saved and the exit code is 0. The handler only writes to a pipe; the event loop
-    // reads it and quits from there.
+    // are saved and the exit code is 0 (1 when the save failed). The handler only writes to
+    // a pipe; the event loop reads it and quits from there.
     void QuitOnTerminationSignals() {
         int fds[2];
         if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) {
@@ -162,7 +162,8 @@ int Runtime::Exec(Application& app) {
     for (const auto& file : documents_)
         QTimer::singleShot(0, &impl_->app,
                            [&app, file] { Dispatch("App.Event_OpenDocument", [&] { app.Event_OpenDocument(file); }); });
-    return impl_->app.exec();
+    const int code = impl_->app.exec();
+    return code == 0 && app.CloseFailed() ? 1 : code;
 }
 
 }  // namespace platform

@@ -45,12 +45,16 @@ public:
 
     // Layer use: runs Event_Close once, however the program is asked to quit.
     void RunCloseOnce();
+    // Something Event_Close had to do failed: the program still ends, with exit code 1.
+    void FailClose() { closeFailed_ = true; }
+    bool CloseFailed() const { return closeFailed_; }
 
 private:
     std::map<std::string, std::function<bool()>> menuHandlers_;
     MenuBar* menuBar_ = nullptr;
     int major_ = 0, minor_ = 0, revision_ = 0;
     bool closed_ = false;
+    bool closeFailed_ = false;
     bool autoQuit_ = false;
 };
 

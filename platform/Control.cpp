@@ -2,6 +2,7 @@
 
 #include "platform/Private.h"
 #include "platform/TabPanel.h"
+#include "platform/Window.h"
 
 namespace platform {
 
@@ -9,7 +10,10 @@ namespace platform {
 
 Control::Control() = default;
 Control::Control(int index) : index_(index) {}
-Control::~Control() = default;
+// A control that goes leaves its window's list, which the focus handler walks.
+Control::~Control() {
+    if (window_) window_->Forget(*this);
+}
 
 void Control::SetBounds(const Rect& r) {
     Invalidate();

@@ -2,6 +2,7 @@
 // Services of the desktop: clipboard, keyboard and pointer, screens, files and
 // launching other programs, the system's bevel colours and cursor.
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,8 +14,29 @@ namespace platform {
 namespace Clipboard {
 void SetText(const std::string& text);
 std::string Text();
-// The picture on the clipboard, or nullptr when it holds none.
+// The picture on the clipboard, or nullptr when it holds none. Under X this waits for the
+// clipboard's owner: the program reads through PictureRead.
 PicturePtr GetPicture();
+
+// A read of the clipboard's picture that never holds up the event loop. Under X it runs on
+// a thread of its own and waits at most a second for each answer of the owner; an owner
+// that let one go unanswered is not asked again. Offscreen, and while the program itself
+// holds the clipboard, it is done as soon as it is made.
+class PictureRead {
+public:
+    PictureRead();
+    ~PictureRead();  // a read still under way is let go
+    PictureRead(const PictureRead&) = delete;
+    PictureRead& operator=(const PictureRead&) = delete;
+    bool Done() const;
+    // Once done: the picture, or nullptr when none came.
+    PicturePtr Take();
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+    PicturePtr picture_;
+};
 }  // namespace Clipboard
 
 // Modifier keys: in a press's own handler code, the state the press came with; otherwise,
@@ -55,9 +77,12 @@ std::filesystem::path FolderForEmptyPath();
 bool Launch(const std::filesystem::path& item, bool activate = true);
 // Test use: the process the last successful Launch started; 0 before any.
 long long LastLaunchedProcess();
-// Replaces the file in one step: written to a temporary file that is renamed over it.
-// Writes only where the path, or the target of a link there, is a regular file or does
-// not exist: a FIFO, a device or a folder is left as it is and the write fails.
+// Replaces the file in one step: written to a temporary file beside it, "<name>.saving.XXXXXX",
+// that is renamed over it once every write, the flush to disk and the close succeeded; on any
+// failure the old file stays as it was and the temporary file goes. Such files that an earlier
+// save left behind are removed first. Writes only where the path, or the target of a link
+// there, is a regular file or does not exist: a FIFO, a device or a folder is left as it is
+// and the write fails.
 bool WriteAtomically(const std::filesystem::path& file, const std::string& content,
                      std::string* error = nullptr);
 // The whole text of a regular file (or of a link's regular target) of at most maxBytes.

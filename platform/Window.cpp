@@ -314,6 +314,14 @@ Window::~Window() {
     // The window hides on its way out and the focus moves: the menus must not ask the
     // controls, or the half-destroyed window, which of them apply.
     if (qApp) QObject::disconnect(qApp, nullptr, &impl_->top, nullptr);
+    // Controls of the window's own outlive it: they no longer have one.
+    for (Control* c : controls_) c->window_ = nullptr;
+}
+
+// From the end: a window's controls go in the reverse order of their making.
+void Window::Forget(const Control& control) {
+    const auto at = std::find(controls_.rbegin(), controls_.rend(), &control);
+    if (at != controls_.rend()) controls_.erase(std::next(at).base());
 }
 
 QWidget* Window::Surface() const { return impl_->surface; }
@@ -568,8 +576,10 @@ void Window::StartPictureDrag(const Rect& from, PicturePtr picture) {
     auto* mime = new QMimeData;
     mime->setImageData(picture->Image());
     drag->setMimeData(mime);
+    // A dragged picture carries its colour as its drawing colour: the drag shows that
+    // colour over the dragged area.
     QPixmap face(std::max(from.width, 1), std::max(from.height, 1));
-    face.fill(Qt::transparent);
+    face.fill(ToQColor(picture->GetGraphics().DrawingColor().Opaque()));
     drag->setPixmap(face);
     drag->exec(Qt::CopyAction);
 }

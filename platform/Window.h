@@ -123,6 +123,8 @@ public:
 
 private:
     friend struct Impl;
+    friend class Control;
+    void Forget(const Control& control);
     std::unique_ptr<Impl> impl_;
     std::vector<Control*> controls_;
     std::map<std::string, std::function<bool()>> menuHandlers_;

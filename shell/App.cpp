@@ -13,7 +13,9 @@
 
 App::App() = default;
 
-void App::Event_Close() { SavePreferences(); }
+void App::Event_Close() {
+    if (!SavePreferences()) FailClose();
+}
 
 bool App::Help_Action() {
     const auto exe = platform::Files::ExecutableFile();

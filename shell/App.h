@@ -16,7 +16,9 @@ public:
     bool About_Action();
     // Reads the memory colours back into the swatches; false when any could not be read.
     bool LoadPreferences();
-    void SavePreferences();
+    // Writes the memory colours; false, with the file and the reason on stderr, when they
+    // could not be written (the old file then stays as it was).
+    bool SavePreferences();
 
     // Where the memory colours are kept; empty when there is no application-data folder.
     static std::filesystem::path MemoryColorsFile();

@@ -77,6 +77,11 @@ void MainWindow::AddMenuHandlers() {
     AddMenuHandler("EditCopy", [this] { return EditCopy_Action(); });
 }
 
+void MainWindow::MemoryColorsChanged() {
+    // Not only at quit: a lost display or an ended session ends the program without one.
+    if (auto* app = dynamic_cast<App*>(platform::Application::Instance())) app->SavePreferences();
+}
+
 bool MainWindow::EditCopy_Action() {
     platform::Clipboard::SetText(ColorCode(selectColor));
     return true;

@@ -5,6 +5,7 @@
 // Names such as SLChenged, SetCripboard and ColorPiker keep the design's spelling on purpose.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,7 @@
 #include "platform/Controls.h"
 #include "platform/ControlSet.h"
 #include "platform/Picture.h"
+#include "platform/System.h"
 #include "platform/Window.h"
 #include "platform/audio/Speech.h"
 
@@ -61,6 +63,8 @@ public:
     void KeyScript(int64_t selector);
     void SetCripboard();
     void Snapgrab();
+    // The memory swatches changed: their colours are saved at once.
+    void MemoryColorsChanged();
     void ApplyToPreviewTarget(Color colour, const std::string& name);
     static void PressedBevel(platform::Rectangle& r);
     static void RaisedBevel(platform::Rectangle& r);
@@ -79,6 +83,10 @@ public:
     bool spoitFlag = true;
     platform::PicturePtr windowBPicture;
     platform::PicturePtr screenPicture;
+    // The read of Snapgrab's capture off the clipboard, while it is under way.
+    std::unique_ptr<platform::Clipboard::PictureRead> screenShotRead;
+    // Lays the capture into screenPicture once its read has ended.
+    void TakeScreenShot();
 
     // Controls, in the order the window lists them.
     platform::Rectangle MouseCVRA;

@@ -1,5 +1,8 @@
 // The memory colours file: twenty swatch colours as one compact JSON object. A file that
 // does not load is never overwritten: the first save moves it aside.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <system_error>
 
 #include "platform/Errors.h"
@@ -22,18 +25,18 @@ fs::path App::MemoryColorsFile() {
     return data / "Tintwell" / "Tintwell.json";
 }
 
-void App::SavePreferences() {
+bool App::SavePreferences() {
     platform::JSONObject json;
     const fs::path file = MemoryColorsFile();
     if (file.empty()) {
         platform::Report("no application-data folder: memory colours not saved");
-        return;
+        return false;
     }
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
     if (ec) {
         platform::Report("cannot create " + file.parent_path().string() + ": " + ec.message());
-        return;
+        return false;
     }
     for (int i = 0; i < MainWindow::kMemoryCount; ++i) {
         MainWindow& w = MainWindow::Shared();
@@ -45,13 +48,16 @@ void App::SavePreferences() {
         if (!aside) {
             platform::Report("cannot move " + file.string() + " aside (" + error +
                              "): memory colours not saved");
-            return;
+            return false;
         }
         platform::Report(file.string() + " did not load at start: kept as " + aside->string());
     }
     keepAside_ = false;
-    if (!platform::Files::WriteAtomically(file, json.ToString(), &error))
+    if (!platform::Files::WriteAtomically(file, json.ToString(), &error)) {
         platform::Report("cannot write " + file.string() + ": " + error);
+        return false;
+    }
+    return true;
 }
 
 bool App::LoadPreferences() {
@@ -68,6 +74,15 @@ bool App::LoadPreferences() {
     // A FIFO or a device is no file of ours: it is neither read nor moved, and the save
     // leaves it alone.
     const bool regular = fs::is_regular_file(file, ec);
+    // Another user's file behind a link is not read, and never written: the link is kept
+    // aside and the colours go to a file of the user's own.
+    struct stat st {};
+    if (regular && fs::is_symlink(fs::symlink_status(file, ec)) && ::stat(file.c_str(), &st) == 0 &&
+        st.st_uid != ::geteuid()) {
+        platform::Report(file.string() + " is a link to a file of another user: not read");
+        keepAside_ = true;
+        return false;
+    }
     std::string error;
     const auto text = platform::Files::ReadText(file, &error, kMaxFileBytes);
     if (!text) {

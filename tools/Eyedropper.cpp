@@ -93,19 +93,28 @@ void MainWindow::SpoitCV_MouseExit(platform::Canvas& c) {
 }
 
 void MainWindow::ColorTimer1_Action(platform::Timer&) {
-    if (const PicturePtr shot = platform::Clipboard::GetPicture()) {
+    // The sampling goes on meanwhile, on what the screen picture already holds.
+    screenShotRead = std::make_unique<platform::Clipboard::PictureRead>();
+    TakeScreenShot();
+    ColorTimer.SetRunMode(platform::Timer::Multiple);
+}
+
+void MainWindow::TakeScreenShot() {
+    if (!screenShotRead || !screenShotRead->Done()) return;
+    if (const PicturePtr shot = screenShotRead->Take()) {
         // Snapgrab hands over one pixel per point; a smaller picture covers only the top left.
         if (screenPicture) screenPicture->GetGraphics().DrawPicture(*shot, 0, 0);
     } else {
         platform::Report("eyedropper: the clipboard holds no picture of the screen; "
                          "sampling what the screen picture already holds");
     }
-    ColorTimer.SetRunMode(platform::Timer::Multiple);
+    screenShotRead.reset();
 }
 
 // Sampling.
 
 void MainWindow::ColorTimer_Action(platform::Timer&) {
+    TakeScreenShot();
     const auto [x, y] = platform::System::MousePosition();
     const int width = screenPicture ? screenPicture->Width() : 0;
     const int height = screenPicture ? screenPicture->Height() : 0;

@@ -18,6 +18,7 @@ bool MainWindow::MRA_MouseDown(platform::Rectangle& r, int, int) {
     if (platform::Keyboard::CommandKey()) {
         resources::Play(resources::Regist());
         MRA(i).SetFillColor(selectColor);
+        MemoryColorsChanged();
         return true;
     }
     resources::Play(resources::Click());
@@ -36,10 +37,14 @@ void MainWindow::MRA_Open(platform::Rectangle& r) { r.AcceptPictureDrop(); }
 
 void MainWindow::MRA_DropObject(platform::Rectangle& r, platform::DragItem& item) {
     // The colour rides on the carrier's drawing colour, never in the dropped pixels.
-    if (item.PictureAvailable()) r.SetFillColor(MixPicture->GetGraphics().DrawingColor());
+    if (item.PictureAvailable()) {
+        r.SetFillColor(MixPicture->GetGraphics().DrawingColor());
+        MemoryColorsChanged();
+    }
     resources::Play(resources::Drip());
 }
 
 void MainWindow::MemoryClear_Action(platform::PushButton&) {
     for (int i = 0; i < MainWindow::kMemoryCount; ++i) MRA(i).SetFillColor(Color(0xFFFFFF));
+    MemoryColorsChanged();
 }

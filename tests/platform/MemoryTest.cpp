@@ -30,6 +30,13 @@ void Free(void* p) {
     std::free(freeing);
 }
 
+// AddressSanitizer keeps its own heap: glibc's figures and thresholds do not apply there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kOwnAllocator = true;
+#else
+constexpr bool kOwnAllocator = false;
+#endif
+
 long RssAnonKB() {
     std::ifstream status("/proc/self/status");
     std::string key;
@@ -40,6 +47,7 @@ long RssAnonKB() {
 }
 
 TEST(MemoryTest, APictureSizedBlockGoesBackWhenFreedAlsoAfterALargerOne) {
+    if (kOwnAllocator) GTEST_SKIP() << "glibc's allocator is not the one in use";
     platform::Memory::ReturnLargeBlocksWhenFreed();
     // As the first paint's fill buffer: freed, it used to raise glibc's thresholds, so
     // that every later capture came from the heap and stayed there.
@@ -54,6 +62,7 @@ TEST(MemoryTest, APictureSizedBlockGoesBackWhenFreedAlsoAfterALargerOne) {
 }
 
 TEST(MemoryTest, ThePagesOfFreedSmallBlocksAmongKeptOnesGoBackWhenAsked) {
+    if (kOwnAllocator) GTEST_SKIP() << "glibc's allocator is not the one in use";
     // 16 MB of small blocks, one in sixteen kept: what lies between is free but in use
     // by the heap, as a closed dialog's blocks are.
     std::vector<void*> blocks(16 * 1024);

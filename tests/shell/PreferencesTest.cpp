@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -188,6 +189,21 @@ const BadFile kBadFiles[] = {
          Write(scratch / "notes.txt", "my own notes");
          fs::create_symlink(scratch / "notes.txt", at);
      }},
+    {"valid JSON with a member that is no colour", Kind::Regular,
+     [](const fs::path& at, const fs::path&) { Write(at, "{\"MColor0\":\"red\"}"); }},
+    // Of a user the load does not run as: LoadAsAUser runs it as nobody when run as root.
+    {"link to another user's valid file", Kind::Link,
+     [](const fs::path& at, const fs::path& scratch) {
+         std::string valid = "{";
+         for (int i = 0; i < 20; ++i) valid += (i ? ",\"MColor" : "\"MColor") + std::to_string(i) + "\":\"&h0000FF00\"";
+         Write(scratch / "theirs.json", valid + "}");
+         if (::geteuid() != 0) {
+             fs::create_symlink("/etc/passwd", at);  // root's
+             return;
+         }
+         ASSERT_EQ(::chown((scratch / "theirs.json").c_str(), 65533, 65533), 0);
+         fs::create_symlink(scratch / "theirs.json", at);
+     }},
     {"FIFO", Kind::Special, [](const fs::path& at, const fs::path&) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
     {"link to /dev/zero", Kind::Special,
      [](const fs::path& at, const fs::path& scratch) { fs::create_symlink(Device(scratch, "zero", 5), at); }},
@@ -225,13 +241,18 @@ rlim_t AddressSpaceInUse() {
     return pages * rlim_t(::sysconf(_SC_PAGESIZE));
 }
 
-// Runs the load as a user who may not read a file of mode 000 (root reads anything).
-bool LoadAsAUser(App& app) {
-    if (::geteuid() != 0) return app.LoadPreferences();
+// Runs a load or a save as a user who may not read a file of mode 000 nor write in a
+// read-only folder (root may do both): as nobody when the tests run as root.
+bool AsAUser(const std::function<bool()>& step) {
+    if (::geteuid() != 0) return step();
     EXPECT_EQ(::seteuid(65534), 0);
-    const bool loaded = app.LoadPreferences();
+    const bool done = step();
     EXPECT_EQ(::seteuid(0), 0);
-    return loaded;
+    return done;
+}
+
+bool LoadAsAUser(App& app) {
+    return AsAUser([&app] { return app.LoadPreferences(); });
 }
 
 // Opens a FIFO for writing after a while, so that a reader stuck in open() would go on.
@@ -305,7 +326,7 @@ TEST_F(PreferencesTest, ABadFileIsReadBoundedAndKeptOrLeftAloneNeverOverwritten)
         Color c;
         ASSERT_TRUE(platform::ColorFromText(platform::JSONObject::Parse(Slurp(file_)).StringValue("MColor4"), c));
         EXPECT_EQ(c, Color(0x00FF00));
-        if (bad.kind == Kind::Link) EXPECT_EQ(Slurp(scratch / "notes.txt"), "my own notes");
+        if (bad.kind == Kind::Link) EXPECT_EQ(Slurp(before.target), before.text) << "the linked file is untouched";
     }
     fs::remove_all(scratch);
 }
@@ -320,4 +341,88 @@ TEST_F(PreferencesTest, AnEarlierKeptFileIsNotOverwrittenByTheNextOne) {
     EXPECT_EQ(Slurp(aside), "kept last time");
     EXPECT_EQ(Slurp(fs::path(file_) += ".bad.2"), "{,}");
     EXPECT_NO_THROW(platform::JSONObject::Parse(Slurp(file_)));
+}
+
+namespace {
+
+// A disk that fills up halfway through the colours: a file-size limit (SIGXFSZ ignored, so
+// that the write fails instead of the program) of fewer bytes than twenty colours take and
+// more than the line on stderr takes, which the test reads from a file.
+struct FileSizeLimit {
+    FileSizeLimit() {
+        ::getrlimit(RLIMIT_FSIZE, &was);
+        rlimit none = was;
+        none.rlim_cur = 256;
+        ::setrlimit(RLIMIT_FSIZE, &none);
+        oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &was);
+        ::signal(SIGXFSZ, oldHandler);
+    }
+    rlimit was{};
+    void (*oldHandler)(int) = nullptr;
+};
+
+std::vector<std::string> Entries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+// Whatever stops a save, the old file stays byte for byte, no temporary file is left and
+// stderr names the file and the reason; a temporary file an earlier, killed save left
+// behind goes with the next save, and files of the user's with a like name stay.
+TEST_F(PreferencesTest, AFailedSaveKeepsTheOldFileAndSaysWhy) {
+    std::string old = "{";
+    for (int i = 0; i < 20; ++i) old += (i ? ",\"MColor" : "\"MColor") + std::to_string(i) + "\":\"&h00FF0000\"";
+    old += "}";
+    struct Case {
+        const char* what;
+        std::function<bool(App&)> save;
+        const char* reason;  // empty: the save succeeds
+        std::vector<std::string> before;  // further files in the folder
+    };
+    const Case cases[] = {
+        {"no space", [](App& a) { FileSizeLimit limit; return a.SavePreferences(); }, "File too large", {}},
+        {"no permission",
+         [this](App& a) {
+             fs::permissions(file_.parent_path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                                      fs::perms::group_read | fs::perms::group_exec |
+                                                      fs::perms::others_read | fs::perms::others_exec);
+             const bool saved = AsAUser([&a] { return a.SavePreferences(); });
+             fs::permissions(file_.parent_path(), fs::perms::owner_all, fs::perm_options::add);
+             return saved;
+         },
+         "Permission denied", {}},
+        {"an earlier save killed before its rename", [](App& a) { return a.SavePreferences(); }, "",
+         {"Tintwell.json.saving.Ab12Yz", "Tintwell.json.backup", "Tintwell.json.saving.mine"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(file_.parent_path());
+        Write(file_, old);
+        for (const auto& name : c.before) Write(file_.parent_path() / name, "earlier");
+        MainWindow& w = FreshWindow();
+        ASSERT_EQ(w.MRA(0).FillColor(), Color(0xFF0000)) << "the old file loads";
+        w.MRA(2).SetFillColor(Color(0x0000FF));
+        testing::internal::CaptureStderr();
+        const bool saved = c.save(app());
+        const std::string err = testing::internal::GetCapturedStderr();
+        std::vector<std::string> after = Entries(file_.parent_path());
+        if (*c.reason) {
+            EXPECT_FALSE(saved);
+            EXPECT_EQ(Slurp(file_), old);
+            EXPECT_EQ(after, std::vector<std::string>{"Tintwell.json"}) << "no temporary file is left";
+            EXPECT_NE(err.find("cannot write " + file_.string() + ": " + c.reason), std::string::npos) << err;
+            continue;
+        }
+        EXPECT_TRUE(saved) << err;
+        EXPECT_NE(Slurp(file_).find("\"MColor2\":\"&h000000FF\""), std::string::npos) << Slurp(file_);
+        const std::vector<std::string> kept = {"Tintwell.json", "Tintwell.json.backup", "Tintwell.json.saving.mine"};
+        EXPECT_EQ(after, kept);
+    }
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program under a private X server with a bad memory colours file: a FIFO or a
 # link to an endless device neither blocks nor slows the start and is left as it was at
-# quit; a file that does not load is kept beside the new one. And the preview's underlined
+# quit, which then fails (exit code 1): the colours had nowhere to go; a file that does not
+# load is kept beside the new one. And the preview's underlined
 # sample text is underlined to its end.
 set -u
 tintwell=$1
@@ -14,13 +15,14 @@ dir="$XDG_DATA_HOME/Tintwell"
 file="$dir/Tintwell.json"
 
 quit() {
+  local expected=${2:-0}
   xdotool windowfocus --sync "$wid" 2>/dev/null; sleep 0.2
   xdotool key ctrl+q
   for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$app_pid" 2>/dev/null; then fail "$1: still running after Ctrl+Q"; kill -KILL "$app_pid"; fi
   wait "$app_pid"; local rc=$?
   tw_untrack "$app_pid"
-  [ "$rc" -eq 0 ] || fail "$1: exit code $rc"
+  [ "$rc" -eq "$expected" ] || fail "$1: exit code $rc, not $expected"
 }
 
 # A device node of our own where we may make one, so that nothing can touch the machine's.
@@ -43,7 +45,7 @@ for bad in fifo zero; do
   [ "$(tw_pixel 455 50)" = FFFFFF ] || fail "$bad: the preview is not drawn: $(tw_pixel 455 50)"
   rss=$(awk '/VmRSS/{print $2}' "/proc/$app_pid/status")
   [ "$rss" -lt 1000000 ] || fail "$bad: $rss kB resident"
-  quit "$bad"
+  quit "$bad" 1
   [ "$(stat -c '%F %N' "$file")" = "$before" ] || fail "$bad: now $(stat -c '%F %N' "$file"), was $before"
   grep -q "not a regular file" "$work/log" || fail "$bad: nothing said: $(cat "$work/log")"
 done

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The real program under a private X server: SIGTERM, SIGHUP and SIGINT quit as the menu
 # does, saving the memory colours (a colour stored since start among them) and exiting 0;
-# a signal ignored from the start (nohup) stays ignored.
+# a signal ignored from the start (nohup) stays ignored. A save that fails at quit (the disk
+# full) keeps the old file, says why and exits 1; a stored colour is on disk also when the
+# display goes away.
 set -u
 tintwell=$1
 # shellcheck source=../support/xvfb.sh
@@ -36,7 +38,7 @@ for sig in TERM HUP INT; do
   if kill -0 "$app_pid" 2>/dev/null; then fail "SIG$sig: still running"; kill -KILL "$app_pid"; fi
   wait "$app_pid"; rc=$?
   tw_untrack "$app_pid"
-  [ "$rc" -eq 0 ] || fail "SIG$sig: exit code $rc"
+  [ "$rc" -eq 0 ] || { fail "SIG$sig: exit code $rc"; cat "$work/log"; }
   if [ -f "$file" ]; then
     grep -q '"MColor5":"&h00FFFEFE"' "$file" || fail "SIG$sig: swatch 5 not saved: $(cat "$file")"
     [ "$(grep -o '"MColor[0-9]*":' "$file" | wc -l)" -eq 20 ] || fail "SIG$sig: not twenty members: $(cat "$file")"
@@ -54,5 +56,37 @@ kill -s TERM "$app_pid"
 wait "$app_pid"; rc=$?
 tw_untrack "$app_pid"
 [ "$rc" -eq 0 ] && [ -f "$file" ] || fail "nohup: TERM gave exit code $rc, file: $(ls "$file" 2>&1)"
+
+# A full disk: the save at quit fails, the old file stays byte for byte, exit code 1. Only
+# the program's own files are limited; its stderr goes through a pipe.
+old=$(printf '"MColor%d":"&h00FF0000",' $(seq 0 19)); old="{${old%,}}"
+printf '%s' "$old" >"$file"
+: >"$work/log"
+env --default-signal=INT,HUP,TERM bash -c 'trap "" XFSZ; ulimit -f 0; exec "$0"' "$tintwell" 2> >(cat >>"$work/log") &
+app_pid=$!
+tw_track "$app_pid"
+tw_wait_window || { echo "FAIL: the window did not appear"; cat "$work/log"; exit 1; }
+sleep 1
+kill -s TERM "$app_pid"
+for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+wait "$app_pid"; rc=$?
+tw_untrack "$app_pid"
+[ "$rc" -eq 1 ] || fail "full disk: exit code $rc, not 1"
+[ "$(cat "$file")" = "$old" ] || fail "full disk: the old file changed: $(cat "$file")"
+grep -q "cannot write $file: File too large" "$work/log" || fail "full disk: nothing said: $(cat "$work/log")"
+[ "$(ls "$(dirname "$file")")" = Tintwell.json ] || fail "full disk: left behind: $(ls "$(dirname "$file")")"
+
+# The display goes away right after a store: the colour is on disk all the same.
+rm -f "$file"
+start "$tintwell"
+tw_click $mixra
+tw_to $mra5; sleep 0.1
+xdotool keydown ctrl click 1 keyup ctrl; sleep 0.3
+kill -KILL "$tw_xvfb_pid"
+for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$app_pid" 2>/dev/null; then fail "lost display: still running"; kill -KILL "$app_pid"; fi
+wait "$app_pid"
+tw_untrack "$app_pid"
+grep -q '"MColor5":"&h00FFFEFE"' "$file" 2>/dev/null || fail "lost display: swatch 5 not on disk: $(cat "$file" 2>&1)"
 
 tw_finish

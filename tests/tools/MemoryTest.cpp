@@ -1,4 +1,7 @@
 #include <filesystem>
+#include <functional>
+
+#include "platform/Json.h"
 
 #include "shell/App.h"
 #include "tests/tools/ToolsTest.h"
@@ -162,6 +165,44 @@ TEST_F(MemoryTest, StoredColoursComeBackAfterARestart) {
     EXPECT_EQ(again.MRA(19).FillColor(), Color(0x0B0B0B));
     EXPECT_EQ(again.MRA(1).FillColor(), Color(0xFFFFFF));
     std::filesystem::remove(App::MemoryColorsFile());
+}
+
+// What the swatches hold is on disk as soon as it changed, before any quit.
+TEST_F(MemoryTest, EachStoreClearOrDropIsSavedAtOnce) {
+    struct Case {
+        const char* what;
+        std::function<void(MainWindow&)> change;
+        Color expected;  // MRA(6) in the file
+    };
+    const Case cases[] = {
+        {"store", [this](MainWindow& m) { m.selectColor = Color(0x123456); Press(m.MRA(6), {.command = true}); },
+         Color(0x123456)},
+        {"drop",
+         [this](MainWindow& m) {
+             m.MixPicture->GetGraphics().SetDrawingColor(Color(0x778899));
+             Drop(m.MRA(6), m.MixPicture);
+         },
+         Color(0x778899)},
+        {"clear",
+         [](MainWindow& m) {
+             m.MRA(6).SetFillColor(Color(0x010203));
+             m.MemoryClear.Push();
+         },
+         Color(0xFFFFFF)},
+    };
+    const auto file = App::MemoryColorsFile();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(file);
+        c.change(w());
+        std::string error;
+        const auto text = platform::Files::ReadText(file, &error);
+        ASSERT_TRUE(text) << error;
+        Color saved;
+        ASSERT_TRUE(platform::ColorFromText(platform::JSONObject::Parse(*text).StringValue("MColor6"), saved));
+        EXPECT_EQ(saved, c.expected);
+    }
+    std::filesystem::remove(file);
 }
 
 }  // namespace

@@ -76,8 +76,10 @@ TEST_F(ResetTest, EndsOnWhiteAlsoWhenTheEditorAlreadyStoodAtWhite) {
     ASSERT_EQ(m.selectColor, Color(0x7F0000));
     for (int i = 0; i < 3; ++i)
         if (auto* slider = m.RGBS.Find(i)) ASSERT_EQ(slider->Value(), 255);
+    m.RGBRA(1).SetFillColor(Color(0x7F0000));  // whatever the swatch showed before
     Click(m.ResetCV);
     EXPECT_EQ(m.selectColor, Color(0xFFFFFF));
+    EXPECT_EQ(m.RGBRA(1).FillColor(), Color(0xFFFFFF)) << "the editor's swatch is whitened too";
 }
 
 TEST_F(ResetTest, WithNoRadioButtonOnAllThreeTargetsAreStillPainted) {

@@ -1,7 +1,8 @@
 #!/bin/bash
 # The tool strips in the real program on a private X server whose root is one known colour:
 # the eyedropper with Snapgrab (close-up, Alt catch, clipboard), the caught-colour swatch,
-# memory store, recall, real Shift drags to a swatch and to the mixer, the memory colours
+# memory store, recall, real Shift drags to a swatch and to the mixer (showing the colour
+# they carry), the memory colours
 # across a restart, both "Clear" buttons, and the eyedropper without Snapgrab.
 # Usage: tools_under_x_test.sh PATH_TO_TINTWELL
 set -u
@@ -110,6 +111,20 @@ expect_pixel "preview after recall" $paper $root
 expect_pixel "mixer after recall" $mixra $root
 shift_drag $(mra 0) $(mra 5)
 expect_pixel "swatch 5 after a drop" $(mra 5) $root
+# On its way the drag shows the colour it carries: pixels of it around the pointer,
+# over a part of the window that has none of it.
+root_pixels_near() { # x y
+  import -window root -crop "80x60+$((ox + $1 - 40))+$((oy + $2 - 30))" -depth 8 txt:- | grep -c "#$root"
+}
+before=$(root_pixels_near 460 400)
+tw_to $(mra 0); sleep 0.2
+xdotool keydown shift mousedown 1
+for i in 1 2 3 4 5 6 7 8; do tw_to $((325 + (460 - 325) * i / 8)) $((830 + (400 - 830) * i / 8)); sleep 0.1; done
+sleep 0.3
+during=$(root_pixels_near 460 400)
+xdotool mouseup 1 keyup shift; sleep 0.4
+[ "$before" -eq 0 ] && [ "$during" -ge 200 ] ||
+  fail "the drag shows $during pixels of $root near the pointer ($before before)"
 shift_drag $(mra 0) $mixra
 mixed=$(tw_pixel $mixra)
 near "$mixed" 6FB7FF || fail "mixer after a drop of $root on $root: $mixed, want 6FB7FF"
