@@ -10,8 +10,9 @@ namespace platform::detail {
 
 DragItem FilesOf(const QMimeData& mime) {
     std::vector<std::filesystem::path> files;
-    for (const QUrl& url : mime.urls())
-        files.push_back(url.isLocalFile() ? PathOf(url.toLocalFile()) : std::filesystem::path());
+    // Asked only of a drag that offers a list: asking for a format renders it.
+    if (!mime.hasUrls()) return DragItem(std::move(files));
+    for (const QUrl& url : mime.urls()) files.push_back(LocalFileOf(url).value_or(std::filesystem::path()));
     return DragItem(std::move(files));
 }
 
@@ -28,5 +29,16 @@ std::filesystem::path PathOf(const QString& fileName) {
 }
 
 QString FileNameOf(const std::filesystem::path& path) { return QFile::decodeName(path.c_str()); }
+
+QUrl FileUrlOf(const std::filesystem::path& absolutePath) {
+    return QUrl::fromEncoded("file://" + QUrl::toPercentEncoding(QByteArray(absolutePath.c_str()), "/"));
+}
+
+std::optional<std::filesystem::path> LocalFileOf(const QUrl& url) {
+    if (!url.isLocalFile() || !(url.host().isEmpty() || url.host() == QLatin1String("localhost"))) return std::nullopt;
+    const QByteArray bytes = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    if (bytes.isEmpty()) return std::nullopt;
+    return std::filesystem::path(bytes.toStdString());
+}
 
 }  // namespace platform::detail
