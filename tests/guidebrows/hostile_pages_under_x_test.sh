@@ -7,32 +7,14 @@ set -u
 guidebrows=${1:?path to Guidebrows} helper=${2:?path to tw_x_helper} start_page=${3:?path to Index.html}
 # shellcheck source=../support/xvfb.sh
 . "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
+# shellcheck source=help_window.sh
+. "$(dirname "${BASH_SOURCE[0]}")/help_window.sh"
 tw_require_tools xdotool xclip xwininfo python3
 tw_make_work
 tw_start_xvfb
 
-help_window() {
-  local id
-  for id in $(xdotool search --name '^Help$' 2>/dev/null); do
-    xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && echo "$id"
-  done
-}
-wait_help() {
-  local _
-  for _ in $(seq 100); do
-    hw=$(help_window)
-    [ -n "$hw" ] && { sleep 0.5; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
 rss_mb() { awk '/VmRSS/{print int($2 / 1024)}' "/proc/$1/status" 2>/dev/null || echo 0; }
 now_ms() { date +%s%3N; }
-ends_within() {  # PID TENTHS
-  local _
-  for _ in $(seq "$2"); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
-  return 1
-}
 # Starts a viewer on PAGE as $viewer, with its window $hw and its memory at start $base.
 start_viewer() {
   "$guidebrows" "$1" >>"$work/log" 2>&1 &

@@ -12,25 +12,12 @@ set -u
 tintwell=${1:?path to Tintwell} guidebrows=${2:?path to Guidebrows} helper=${3:?path to tw_x_helper}
 # shellcheck source=../support/xvfb.sh
 . "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
+# shellcheck source=help_window.sh
+. "$(dirname "${BASH_SOURCE[0]}")/help_window.sh"
 tw_require_tools xdotool xclip xwininfo import
 tw_make_work
 tw_start_xvfb
 
-help_window() {
-  local id
-  for id in $(xdotool search --name '^Help$' 2>/dev/null); do
-    xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && echo "$id"
-  done
-}
-wait_help() {
-  local _
-  for _ in $(seq 100); do
-    hw=$(help_window)
-    [ -n "$hw" ] && { sleep 0.5; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
 # The viewers of this test: other people's programs may run on the same machine.
 viewers() {
   local p
@@ -60,11 +47,6 @@ choose_help() {
 }
 # The top-most of the shown windows named by the arguments' patterns.
 topmost() { xwininfo -root -children | grep -E "$1" | head -n1 | awk '{print $1}'; }
-ends_within() {  # PID TENTHS
-  local _
-  for _ in $(seq "$2"); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
-  return 1
-}
 
 printf '<html><body><h1>Second page</h1><p>二番目のページ</p></body></html>' >"$work/second.html"
 printf '<html><body><h1>Third page</h1><p>ドロップされたページ</p></body></html>' >"$work/third.html"
