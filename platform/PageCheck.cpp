@@ -123,22 +123,21 @@ std::string TextOf(std::string_view html) {
 std::string BreakLongLines(std::string_view text, const Limits& limits) {
     std::string out;
     out.reserve(text.size() + text.size() / 1024);
-    std::size_t run = 0, line = 0;
+    std::size_t run = 0, line = 0, lines = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
         const bool starts = (c & 0xC0) != 0x80;
         if (c == '\n') {
+            if (++lines == limits.lines) break;
             run = line = 0;
         } else if (starts) {
             // A break goes before the character that would pass a limit.
-            if (IsSpace(c) && line >= limits.run) {
+            const bool breakHere = (IsSpace(c) && line >= limits.run) || run >= limits.run || line >= limits.line;
+            if (breakHere) {
+                if (++lines == limits.lines) break;
                 out += '\n';
                 run = line = 0;
-                continue;
-            }
-            if (run >= limits.run || line >= limits.line) {
-                out += '\n';
-                run = line = 0;
+                if (IsSpace(c)) continue;  // the break takes the space's place
             }
             ++line;
             const bool breaks = IsSpace(c) || (i + 2 < text.size() &&

@@ -12,10 +12,11 @@ namespace platform::page {
 struct Limits {
     std::size_t depth = 256;         // elements open at once
     std::size_t tableDepth = 8;      // tables open at once: each level costs four times the last
-    std::size_t elements = 1000000;  // elements in the page
+    std::size_t elements = 300000;   // elements in the page: some 3 s of layout
     std::size_t pictures = 1000;     // picture elements in the page
     std::size_t run = 10000;         // characters of text with no place to break a line
     std::size_t line = 1000000;      // characters of one paragraph
+    std::size_t lines = 200000;      // lines of a page shown as plain text
 };
 
 // The first limit the page passes, in words for the user's stderr; empty when it fits.
@@ -25,7 +26,8 @@ std::string OverLimit(std::string_view utf8Html, const Limits& limits = {});
 std::string TextOf(std::string_view utf8Html);
 
 // Breaks the lines of a text so that none is longer than the paragraph limit and no run
-// longer than the run limit: at a space where there is one, else between characters.
+// longer than the run limit: at a space where there is one, else between characters. Only
+// the first lines up to the limit are kept.
 std::string BreakLongLines(std::string_view utf8Text, const Limits& limits = {});
 
 }  // namespace platform::page

@@ -57,7 +57,7 @@ TEST(PageCheckTest, TextOfAPageKeepsItsWordsAndBlocksButNoStyleOrScript) {
 }
 
 TEST(PageCheckTest, LongLinesAreBrokenAtASpaceOrBetweenCharacters) {
-    const Limits small{.run = 4, .line = 100};
+    const Limits small{.run = 4, .line = 100, .lines = 3};
     const struct {
         const char* what;
         std::string text, broken;
@@ -67,6 +67,8 @@ TEST(PageCheckTest, LongLinesAreBrokenAtASpaceOrBetweenCharacters) {
         {"a long line with spaces", "ab cd ef gh", "ab cd\nef gh"},
         {"whole characters", "éèêëéè", "éèêë\néè"},
         {"Japanese breaks anywhere already", "日本語日本語", "日本語日本語"},
+        {"the first lines only", "a\nb\nc\nd\ne\n", "a\nb\nc"},
+        {"counting the lines made", "abcdefghijklmnop", "abcd\nefgh\nijkl"},
     };
     for (const auto& c : cases) EXPECT_EQ(BreakLongLines(c.text, small), c.broken) << c.what;
 }
