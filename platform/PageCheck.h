@@ -12,7 +12,7 @@ namespace platform::page {
 struct Limits {
     std::size_t depth = 256;         // elements open at once
     std::size_t tableDepth = 8;      // tables open at once: each level costs four times the last
-    std::size_t elements = 300000;   // elements in the page: some 3 s of layout
+    std::size_t elements = 500000;   // elements in the page: some 4 s of layout
     std::size_t pictures = 1000;     // picture elements in the page
     std::size_t run = 10000;         // characters of text with no place to break a line
     std::size_t line = 1000000;      // characters of one paragraph
