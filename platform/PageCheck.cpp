@@ -2,6 +2,7 @@
 
 #include <libxml/HTMLparser.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -62,7 +63,7 @@ void Parse(std::string_view html, Walk& walk) {
 
 std::string OverLimit(std::string_view html, const Limits& limits) {
     std::string over;
-    std::size_t depth = 0, tables = 0, elements = 0, pictures = 0, run = 0, line = 0;
+    std::size_t depth = 0, tables = 0, elements = 0, pictures = 0, run = 0, line = 0, cells = 0;
     Walk walk;
     auto fail = [&](std::string why) {
         if (over.empty()) over = std::move(why);
@@ -73,6 +74,9 @@ std::string OverLimit(std::string_view html, const Limits& limits) {
         if (++elements > limits.elements) fail("more than " + std::to_string(limits.elements) + " elements");
         if (IsNamed(name, "table") && ++tables > limits.tableDepth)
             fail("tables nested deeper than " + std::to_string(limits.tableDepth));
+        if (tables > 0 && (IsNamed(name, "td") || IsNamed(name, "th")) &&
+            (cells += std::size_t(1) << std::min<std::size_t>(tables - 1, 20)) > limits.cells)
+            fail("more than " + std::to_string(limits.cells) + " table cells");
         if (IsNamed(name, "img") && ++pictures > limits.pictures)
             fail("more than " + std::to_string(limits.pictures) + " pictures");
         if (!IsInline(name)) run = line = 0;

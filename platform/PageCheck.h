@@ -12,6 +12,7 @@ namespace platform::page {
 struct Limits {
     std::size_t depth = 256;         // elements open at once
     std::size_t tableDepth = 8;      // tables open at once: each level costs four times the last
+    std::size_t cells = 50000;       // table cells, one in nested tables counting double per level
     std::size_t elements = 500000;   // elements in the page: some 4 s of layout
     std::size_t pictures = 1000;     // picture elements in the page
     std::size_t run = 10000;         // characters of text with no place to break a line

@@ -46,6 +46,7 @@ def r(part, n): return part * n
 w('small.html', '<p>small page</p>')
 w('secret.txt', 'SECRET-BYTES-OF-A-FILE\n')
 w('tables.html', '<p>marker</p>' + r('<table><tr><td>', 25) + 'x')
+w('cells.html', '<p>marker</p>' + r(r('<table><tr><td>', 8) + 'x' + r('</td></tr></table>', 8), 3700))
 w('divs.html', '<p>marker</p>' + r('<div>', 100000))
 w('bolds.html', '<p>marker</p>' + r('<b>', 100000))
 w('lists.html', '<p>marker</p>' + r('<ul><li>', 100000))
@@ -78,6 +79,7 @@ while read -r page seconds; do
   [ "$mb" -le $((base + 100)) ] || fail "$page: the viewer grew from $base to $mb MB"
 done <<'ROWS'
 tables.html 2
+cells.html 2
 divs.html 2
 bolds.html 2
 lists.html 2
@@ -88,7 +90,7 @@ self.html 2
 names.html 2
 line.html 10
 ROWS
-for page in tables divs run pictures; do
+for page in tables cells divs run pictures; do
   grep -q "shows $work/$page.html as plain text" "$work/log" || fail "$page.html: no line on stderr"
 done
 

@@ -370,6 +370,9 @@ TEST_F(HTMLViewTest, PagesPastTheLimitsShowAsPlainTextAtOnce) {
         std::string body;
     } cases[] = {
         {"tables 20 deep", Repeat("<table><tr><td>", 20) + "cell"},
+        {"100000 cells in one table", "<table>" + Repeat("<tr><td>x</td><td>y</td></tr>", 50000) + "</table>"},
+        {"tables 8 deep, 3700 times",
+         Repeat(Repeat("<table><tr><td>", 8) + "x" + Repeat("</td></tr></table>", 8), 3700)},
         {"20000 nested div", Repeat("<div>", 20000)},
         {"100000 nested b", Repeat("<b>", 100000)},
         {"100000 nested lists", Repeat("<ul><li>", 100000)},
