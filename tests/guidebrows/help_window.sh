@@ -21,3 +21,15 @@ ends_within() {  # PID TENTHS
   for _ in $(seq "$2"); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
   return 1
 }
+# The process ends within TENTHS tenths of a second with exit code 0; it is no longer tracked.
+ends_with_zero() {  # PID TENTHS WHAT
+  local rc
+  if ends_within "$1" "$2"; then
+    wait "$1"
+    rc=$?
+    [ "$rc" = 0 ] || fail "$3: the viewer ended with $rc"
+  else
+    fail "$3: the viewer runs on"
+  fi
+  tw_untrack "$1"
+}

@@ -123,14 +123,7 @@ answers_within 2 "after dragging the selection"
 
 # A termination signal ends the viewer at once, with code 0.
 kill -TERM "$viewer"
-if ends_within "$viewer" 20; then
-  wait "$viewer"
-  rc=$?
-  [ "$rc" = 0 ] || fail "SIGTERM ended the viewer with $rc"
-else
-  fail "the viewer runs on after SIGTERM"
-fi
-tw_untrack "$viewer"
+ends_with_zero "$viewer" 20 "after SIGTERM"
 
 # A large real page takes what it needs while shown, and gives it back once another shows.
 python3 - "$start_page" <<'PY'
@@ -165,14 +158,7 @@ tw_track "$viewer"
 wait_help || fail "no Help window for the start page"
 keys ctrl+a ctrl+c
 "$helper" close "$hw"
-if ends_within "$viewer" 100; then
-  wait "$viewer"
-  rc=$?
-  [ "$rc" = 0 ] || fail "with a clipboard manager the viewer ended with $rc: $(cat "$work/quit.log")"
-else
-  fail "with a clipboard manager the viewer runs on after its window closed"
-fi
-tw_untrack "$viewer"
+ends_with_zero "$viewer" 100 "closed with a clipboard manager ($(cat "$work/quit.log"))"
 grep -q saved "$work/manager.log" || fail "the clipboard manager was not asked to save: $(cat "$work/manager.log")"
 grep -Eq '^text/plain [1-9]' "$work/manager.log" || fail "the clipboard manager got no text: $(cat "$work/manager.log")"
 

@@ -127,14 +127,7 @@ sleep 0.3
 text=$(copy_page)
 case "$text" in *"Second page"*) ;; *) fail "a start with a file shows '$text'" ;; esac
 "$helper" close "$hw"
-if ends_within "$direct_pid" 100; then
-  wait "$direct_pid"
-  rc=$?
-  [ "$rc" = 0 ] || fail "the viewer ended with $rc after its window was closed"
-else
-  fail "the viewer runs on after its window was closed"
-fi
-tw_untrack "$direct_pid"
+ends_with_zero "$direct_pid" 100 "its window closed"
 
 # Without a start page beside it, the window opens all the same, empty, with one line on stderr.
 mkdir -p "$work/Bare/Guidebrows.app/Contents/bin"
