@@ -30,6 +30,7 @@ answers_within() {  # SECONDS WHAT
   t0=$(now_ms)
   timeout 60 "$guidebrows" "$work/small.html" >>"$work/log" 2>&1 || { fail "$2: a later start failed"; return; }
   t1=$(now_ms)
+  echo "$2: answered after $((t1 - t0)) ms, $(rss_mb "$viewer") MB"
   [ $((t1 - t0)) -le $(($1 * 1000)) ] || fail "$2: the viewer answered after $((t1 - t0)) ms"
   kill -0 "$viewer" 2>/dev/null || fail "$2: the viewer died"
 }
