@@ -3,28 +3,34 @@
 #include <libxml/HTMLparser.h>
 
 #include <algorithm>
-#include <array>
 #include <functional>
+#include <string_view>
+#include <unordered_map>
 
 namespace platform::page {
 
 namespace {
 
-bool IsNamed(const xmlChar* name, const char* want) {
-    return xmlStrcasecmp(name, reinterpret_cast<const xmlChar*>(want)) == 0;
-}
+enum class Kind { Block, Inline, Hidden, Table, Cell, Picture };
 
-// Elements that stay inside the paragraph around them; every other one starts a new block.
-bool IsInline(const xmlChar* name) {
-    static constexpr std::array<const char*, 22> kInline = {
-        "a", "abbr", "b", "big", "cite", "code", "em", "font", "i", "kbd", "q", "s",
-        "samp", "small", "span", "strike", "strong", "sub", "sup", "tt", "u", "var"};
-    for (auto n : kInline)
-        if (IsNamed(name, n)) return true;
-    return false;
+// What an element is to the counts; libxml2 gives HTML names in lower case.
+Kind KindOf(const xmlChar* name) {
+    // Elements that stay inside the paragraph around them; every other one starts a new block.
+    static const std::unordered_map<std::string_view, Kind> kinds = [] {
+        std::unordered_map<std::string_view, Kind> k;
+        for (std::string_view n : {"a", "abbr", "b", "big", "cite", "code", "em", "font", "i", "kbd", "q", "s",
+                                   "samp", "small", "span", "strike", "strong", "sub", "sup", "tt", "u", "var"})
+            k.emplace(n, Kind::Inline);
+        for (std::string_view n : {"style", "script", "title"}) k.emplace(n, Kind::Hidden);
+        k.emplace("table", Kind::Table);
+        k.emplace("td", Kind::Cell);
+        k.emplace("th", Kind::Cell);
+        k.emplace("img", Kind::Picture);
+        return k;
+    }();
+    const auto found = kinds.find(reinterpret_cast<const char*>(name));
+    return found == kinds.end() ? Kind::Block : found->second;
 }
-
-bool IsHidden(const xmlChar* name) { return IsNamed(name, "style") || IsNamed(name, "script") || IsNamed(name, "title"); }
 
 bool IsSpace(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 
@@ -70,21 +76,23 @@ std::string OverLimit(std::string_view html, const Limits& limits) {
         xmlStopParser(walk.ctxt);
     };
     walk.start = [&](const xmlChar* name) {
+        const Kind kind = KindOf(name);
         if (++depth > limits.depth) fail("elements nested deeper than " + std::to_string(limits.depth));
         if (++elements > limits.elements) fail("more than " + std::to_string(limits.elements) + " elements");
-        if (IsNamed(name, "table") && ++tables > limits.tableDepth)
+        if (kind == Kind::Table && ++tables > limits.tableDepth)
             fail("tables nested deeper than " + std::to_string(limits.tableDepth));
-        if (tables > 0 && (IsNamed(name, "td") || IsNamed(name, "th")) &&
+        if (kind == Kind::Cell && tables > 0 &&
             (cells += std::size_t(1) << std::min<std::size_t>(tables - 1, 20)) > limits.cells)
             fail("more than " + std::to_string(limits.cells) + " table cells");
-        if (IsNamed(name, "img") && ++pictures > limits.pictures)
+        if (kind == Kind::Picture && ++pictures > limits.pictures)
             fail("more than " + std::to_string(limits.pictures) + " pictures");
-        if (!IsInline(name)) run = line = 0;
+        if (kind != Kind::Inline) run = line = 0;
     };
     walk.end = [&](const xmlChar* name) {
+        const Kind kind = KindOf(name);
         if (depth > 0) --depth;
-        if (IsNamed(name, "table") && tables > 0) --tables;
-        if (!IsInline(name)) run = line = 0;
+        if (kind == Kind::Table && tables > 0) --tables;
+        if (kind != Kind::Inline) run = line = 0;
     };
     walk.text = [&](const unsigned char* s, int n) {
         for (int i = 0; i < n; ++i) {
@@ -110,12 +118,14 @@ std::string TextOf(std::string_view html) {
         if (!text.empty() && text.back() != '\n') text += '\n';
     };
     walk.start = [&](const xmlChar* name) {
-        if (IsHidden(name)) ++hidden;
-        if (!IsInline(name)) newLine();
+        const Kind kind = KindOf(name);
+        if (kind == Kind::Hidden) ++hidden;
+        if (kind != Kind::Inline) newLine();
     };
     walk.end = [&](const xmlChar* name) {
-        if (IsHidden(name) && hidden > 0) --hidden;
-        if (!IsInline(name)) newLine();
+        const Kind kind = KindOf(name);
+        if (kind == Kind::Hidden && hidden > 0) --hidden;
+        if (kind != Kind::Inline) newLine();
     };
     walk.text = [&](const unsigned char* s, int n) {
         if (hidden == 0) text.append(reinterpret_cast<const char*>(s), std::size_t(n));
