@@ -2,16 +2,49 @@
 
 #include <QFile>
 #include <QMimeData>
+#include <QStringDecoder>
 #include <QUrl>
 
 #include "platform/FileType.h"
 
 namespace platform::detail {
 
+namespace {
+
+// A file name's character that stands for a folder or file name that is not UTF-8: it is
+// followed by that name's bytes in hexadecimal. A URL holds only UTF-8.
+constexpr char16_t kBytesMark = 0xF8FF;
+
+bool IsUtf8(const std::string& bytes) {
+    QStringDecoder decoder(QStringConverter::Utf8);
+    [[maybe_unused]] const QString text = decoder(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    return !decoder.hasError();
+}
+
+// The bytes of a file URL's path, from the list a drag carries: Qt's own reading of it
+// turns bytes that are not UTF-8 into replacement characters.
+std::optional<std::filesystem::path> FileOfUriLine(QByteArray line) {
+    line = line.trimmed();
+    if (!line.startsWith("file://")) return std::nullopt;
+    line = line.mid(7);
+    const qsizetype slash = line.indexOf('/');
+    if (slash < 0) return std::nullopt;
+    const QByteArray host = line.left(slash);
+    if (!host.isEmpty() && host != "localhost") return std::nullopt;
+    const QByteArray path = QByteArray::fromPercentEncoding(line.mid(slash));
+    return std::filesystem::path(path.toStdString());
+}
+
+}  // namespace
+
 DragItem FilesOf(const QMimeData& mime) {
     std::vector<std::filesystem::path> files;
-    for (const QUrl& url : mime.urls())
-        files.push_back(url.isLocalFile() ? PathOf(url.toLocalFile()) : std::filesystem::path());
+    // Asked only of a drag that offers a list: asking for a format renders it.
+    if (!mime.hasUrls()) return DragItem(std::move(files));
+    for (const QByteArray& line : mime.data(QStringLiteral("text/uri-list")).split('\n')) {
+        if (line.trimmed().isEmpty() || line.startsWith('#')) continue;
+        files.push_back(FileOfUriLine(line).value_or(std::filesystem::path()));
+    }
     return DragItem(std::move(files));
 }
 
@@ -28,5 +61,38 @@ std::filesystem::path PathOf(const QString& fileName) {
 }
 
 QString FileNameOf(const std::filesystem::path& path) { return QFile::decodeName(path.c_str()); }
+
+QUrl FileUrlOf(const std::filesystem::path& absolutePath) {
+    QString path;
+    for (const auto& part : absolutePath.relative_path()) {
+        const std::string bytes = part.string();
+        path += u'/';
+        if (IsUtf8(bytes))
+            path += QString::fromStdString(bytes);
+        else
+            path += QChar(kBytesMark) + QString::fromLatin1(QByteArray::fromStdString(bytes).toHex());
+    }
+    if (path.isEmpty()) path += u'/';
+    return QUrl::fromLocalFile(path);
+}
+
+std::optional<std::filesystem::path> LocalFileOf(const QUrl& url) {
+    if (!url.isLocalFile() || !(url.host().isEmpty() || url.host() == QLatin1String("localhost"))) return std::nullopt;
+    const QString path = url.path(QUrl::FullyDecoded);
+    if (path.isEmpty()) return std::nullopt;
+    std::string bytes;
+    const QStringList parts = path.split(u'/');
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QString& part = parts[i];
+        if (i > 0) bytes += '/';
+        const QByteArray hex = part.mid(1).toLatin1();
+        if (part.startsWith(QChar(kBytesMark)) && !hex.isEmpty() && hex.size() % 2 == 0 &&
+            QByteArray::fromHex(hex).toHex() == hex.toLower())
+            bytes += QByteArray::fromHex(hex).toStdString();
+        else
+            bytes += part.toStdString();
+    }
+    return std::filesystem::path(bytes).lexically_normal();
+}
 
 }  // namespace platform::detail

@@ -2,6 +2,7 @@
 // Layer use: the files a drag brings, whether a target registered for some file-type
 // names takes them, and file names between Qt and the file system.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 
 class QMimeData;
 class QString;
+class QUrl;
 
 namespace platform::detail {
 
@@ -18,5 +20,11 @@ bool TakesFiles(const std::vector<std::string>& fileTypeNames, const DragItem& i
 
 std::filesystem::path PathOf(const QString& fileName);
 QString FileNameOf(const std::filesystem::path& path);
+
+// File URLs and paths, byte for byte: a name that is not UTF-8 keeps its bytes as %XX.
+QUrl FileUrlOf(const std::filesystem::path& absolutePath);
+// The file of this machine that a URL names; none for another scheme or host (a file
+// URL naming another host would be a network share).
+std::optional<std::filesystem::path> LocalFileOf(const QUrl& url);
 
 }  // namespace platform::detail

@@ -1,20 +1,31 @@
 #include "platform/HTMLView.h"
 
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QImage>
+#include <QImageReader>
 #include <QMimeData>
 #include <QPainter>
+#include <QPixmap>
 #include <QStringDecoder>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QUrl>
 
+#include <array>
+#include <map>
+#include <optional>
+
 #include "platform/DragItem.h"
 #include "platform/Errors.h"
 #include "platform/FileDrop.h"
+#include "platform/Memory.h"
 #include "platform/NativeWidget.h"
+#include "platform/PageCheck.h"
 #include "platform/System.h"
 #include "platform/Window.h"
 
@@ -24,19 +35,73 @@ namespace platform {
 
 namespace {
 
-// A file of this machine; a file URL naming another host would be a network share.
-bool IsLocalFile(const QUrl& url) {
-    return url.isLocalFile() && (url.host().isEmpty() || url.host() == QLatin1String("localhost"));
-}
-
 // What stands in for a picture that is not shown.
-QImage MissingPicture() {
+QPixmap MissingPicture() {
     QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setPen(QColor(0x99, 0x99, 0x99));
     p.drawRect(0, 0, 15, 15);
-    return image;
+    p.end();
+    return QPixmap::fromImage(image);
+}
+
+// What one page may cost beyond its own text: the style sheets it loads (an @import
+// chain loads one inside the other, and too deep a chain overflows the stack) and the
+// pictures it decodes.
+constexpr int kMaxSheets = 32;
+constexpr qsizetype kMaxSheetBytes = 1 << 20;
+constexpr int kMaxPictureFiles = 256;
+constexpr qint64 kMaxPixels = 16 * 1024 * 1024;
+
+// The selection as text, plain and HTML, and nothing else: Qt's own would also offer an
+// OpenDocument rendering, which reads every picture the page names, from any file. Made
+// when a program asks for it, and kept once made.
+class SelectionMime : public QMimeData {
+public:
+    explicit SelectionMime(const QTextDocumentFragment& fragment) : fragment_(fragment) {}
+
+    QStringList formats() const override {
+        return {QStringLiteral("text/plain"), QStringLiteral("text/html")};
+    }
+    bool hasFormat(const QString& format) const override { return formats().contains(format); }
+
+    // The clipboard may hand the data to a clipboard manager after the application object
+    // is gone, when no fragment could be rendered any more.
+    void Settle() {
+        Plain();
+        Html();
+        fragment_ = QTextDocumentFragment();
+    }
+
+protected:
+    QVariant retrieveData(const QString& format, QMetaType type) const override {
+        const QString* text = format == QLatin1String("text/plain")  ? &Plain()
+                              : format == QLatin1String("text/html") ? &Html()
+                                                                      : nullptr;
+        if (!text) return {};
+        if (type.id() == QMetaType::QString) return *text;
+        return text->toUtf8();
+    }
+
+private:
+    const QString& Plain() const {
+        if (plain_.isNull()) plain_ = fragment_.toPlainText();
+        return plain_;
+    }
+    const QString& Html() const {
+        if (html_.isNull()) html_ = fragment_.toHtml();
+        return html_;
+    }
+    QTextDocumentFragment fragment_;
+    mutable QString plain_, html_;
+};
+
+void SettleClipboard() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    for (auto mode : {QClipboard::Clipboard, QClipboard::Selection})
+        if (auto* mime = dynamic_cast<const SelectionMime*>(clipboard->mimeData(mode)))
+            const_cast<SelectionMime*>(mime)->Settle();
 }
 
 std::optional<QByteArray> Read(const fs::path& file, std::string* error) {
@@ -45,9 +110,12 @@ std::optional<QByteArray> Read(const fs::path& file, std::string* error) {
     return QByteArray::fromStdString(*bytes);
 }
 
+// Told from the header alone: a page that is a picture is decoded once, as a picture of the page.
 bool IsPicture(const QByteArray& data) {
-    QImage image;
-    return image.loadFromData(data);
+    QBuffer buffer;
+    buffer.setData(data);
+    QImageReader reader(&buffer);
+    return reader.canRead();
 }
 
 // The page's own charset (a byte order mark or a meta tag), else UTF-8.
@@ -82,23 +150,25 @@ public:
     // null: for a null result the document would read the file itself, unbounded, and for
     // a picture try the name as a file again (a pipe there would block for good).
     QVariant loadResource(int type, const QUrl& name) override {
-        const QUrl url = document()->baseUrl().resolved(name);
+        const auto file = detail::LocalFileOf(document()->baseUrl().resolved(name));
+        if (type == QTextDocument::ImageResource) return Picture(file);
+        if (type == QTextDocument::StyleSheetResource) return Sheet(file);
         QByteArray data;
-        if (IsLocalFile(url)) {
-            const fs::path file = detail::PathOf(url.toLocalFile());
-            std::string error;
-            if (auto bytes = Read(file, &error))
-                data = *bytes;
-            else
-                Report("cannot read " + file.string() + " for the page: " + error);
-        }
-        if (type == QTextDocument::ImageResource) {
-            QImage image;
-            if (data.isEmpty() || !image.loadFromData(data)) return MissingPicture();
-            return image;
-        }
-        if (type == QTextDocument::StyleSheetResource) return QString::fromUtf8(data);
+        if (file) data = ReadForPage(*file).value_or(QByteArray());
         return data;
+    }
+
+    // A new page starts with a new budget, and what the last one decoded goes.
+    void StartPage() {
+        pictures_.clear();
+        sheets_ = 0;
+        sheetBytes_ = 0;
+        pixels_ = 0;
+        reported_ = {};
+    }
+
+    QMimeData* createMimeDataFromSelection() const override {
+        return new SelectionMime(textCursor().selection());
     }
 
 protected:
@@ -131,11 +201,91 @@ protected:
     }
 
 private:
+    enum Said { Unread, Pictures, Pixels, Sheets, SaidCount };
+    // One line per page and kind: a page that names ten thousand missing files says so once.
+    void ReportOnce(Said kind, const std::string& line) {
+        if (reported_[kind]) return;
+        reported_[kind] = true;
+        Report(line);
+    }
+
+    std::optional<QByteArray> ReadForPage(const fs::path& file) {
+        std::string error;
+        auto bytes = Read(file, &error);
+        if (!bytes) ReportOnce(Unread, "cannot read " + file.string() + " for the page: " + error);
+        return bytes;
+    }
+
+    // One decoded picture per file, however many names the page gives it, as a pixmap so
+    // that drawing it converts nothing.
+    QPixmap Picture(const std::optional<fs::path>& file) {
+        static const QPixmap missing = MissingPicture();
+        if (!file) return missing;
+        std::error_code ec;
+        fs::path key = fs::canonical(*file, ec);
+        if (ec) key = *file;
+        if (auto found = pictures_.find(key); found != pictures_.end()) return found->second;
+        QPixmap& picture = pictures_[key];
+        picture = missing;
+        if (pictures_.size() > size_t(kMaxPictureFiles)) {
+            ReportOnce(Pictures, "the page names more than " + std::to_string(kMaxPictureFiles) +
+                                     " picture files; the rest are not shown");
+            return picture;
+        }
+        const auto data = ReadForPage(*file);
+        if (!data) return picture;
+        QBuffer buffer;
+        buffer.setData(*data);
+        QImageReader reader(&buffer);
+        const QSize size = reader.size();  // from the header: nothing decoded yet
+        if (!size.isValid()) return picture;
+        const qint64 pixels = qint64(size.width()) * size.height();
+        if (pixels > kMaxPixels - pixels_) {
+            ReportOnce(Pixels, "the page's pictures pass " + std::to_string(kMaxPixels) + " pixels; " +
+                                   file->string() + " and any further ones are not shown");
+            return picture;
+        }
+        const QImage image = reader.read();
+        if (image.isNull()) return picture;
+        pixels_ += pixels;
+        picture = QPixmap::fromImage(image);
+        return picture;
+    }
+
+    QString Sheet(const std::optional<fs::path>& file) {
+        QString sheet(QLatin1String(""));  // empty, not null
+        if (!file) return sheet;
+        if (++sheets_ > kMaxSheets) {
+            ReportOnce(Sheets, "the page loads more than " + std::to_string(kMaxSheets) +
+                                   " style sheets; the rest are left out");
+            return sheet;
+        }
+        const auto data = ReadForPage(*file);
+        if (!data) return sheet;
+        if (data->size() > kMaxSheetBytes - sheetBytes_) {
+            ReportOnce(Sheets, "the page's style sheets pass " + std::to_string(kMaxSheetBytes) + " bytes; " +
+                                   file->string() + " and any further ones are left out");
+            return sheet;
+        }
+        sheetBytes_ += data->size();
+        sheet = QString::fromUtf8(*data);
+        return sheet.isNull() ? QString(QLatin1String("")) : sheet;
+    }
+
     HTMLView& view_;
     bool refused_ = false;
+    std::map<fs::path, QPixmap> pictures_;
+    int sheets_ = 0;
+    qsizetype sheetBytes_ = 0;
+    qint64 pixels_ = 0;
+    std::array<bool, SaidCount> reported_{};
 };
 
 }  // namespace
+
+namespace {
+void ShowFile(Browser& b, const fs::path& file);
+}
 
 struct HTMLViewImpl {
     Browser* browser = nullptr;
@@ -157,12 +307,14 @@ void HTMLView::Attach(Window& window, const std::string& name, QWidget* surface)
     QObject::connect(b, &QTextBrowser::anchorClicked, [this](const QUrl& link) {
         Dispatch("Link", [&] {
             const QUrl url = impl_->browser->document()->baseUrl().resolved(link);
-            if (!IsLocalFile(url)) return;  // not followed
-            const fs::path target = detail::PathOf(url.toLocalFile());
-            if (target != impl_->file || !url.hasFragment()) LoadPage(target);
+            const auto target = detail::LocalFileOf(url);
+            if (!target) return;  // not followed
+            if (*target != impl_->file || !url.hasFragment()) LoadPage(*target);
             if (url.hasFragment()) impl_->browser->scrollToAnchor(url.fragment());
         });
     });
+    // Made while the application still is: the clipboard may outlive it.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, b, [] { SettleClipboard(); });
     Place(b, *this);
     Show(b, *this);
     if (!impl_->file.empty()) LoadPage(impl_->file);
@@ -177,24 +329,49 @@ void HTMLView::LoadPage(const fs::path& file) {
     if (!b) return;  // loaded when the view is added to its window
 
     b->clear();
+    b->StartPage();
+    ShowFile(*b, impl_->file);
+    // The last page's blocks are gone: a large page's memory goes back once another shows.
+    Memory::ReturnFreePages();
+}
+
+namespace {
+
+QString PlainPage(const fs::path& file, const std::string& text) {
+    const std::string broken = page::BreakLongLines(text);
+    if (broken != text) Report("breaks the long lines of " + file.string() + " to show it");
+    return QString::fromStdString(broken);
+}
+
+void ShowFile(Browser& b, const fs::path& file) {
     std::string error;
-    const auto data = Read(impl_->file, &error);
+    const auto data = Read(file, &error);
     if (!data) {
-        Report("cannot show " + impl_->file.string() + ": " + error);
+        Report("cannot show " + file.string() + ": " + error);
         return;
     }
-    const QUrl url = QUrl::fromLocalFile(detail::FileNameOf(impl_->file));
-    b->document()->setBaseUrl(url);
+    const QUrl url = detail::FileUrlOf(file);
+    b.document()->setBaseUrl(url);
     if (IsPicture(*data)) {
-        b->setHtml(QStringLiteral("<img src=\"%1\">").arg(url.toString(QUrl::FullyEncoded).toHtmlEscaped()));
+        b.setHtml(QStringLiteral("<img src=\"%1\">").arg(url.toString(QUrl::FullyEncoded).toHtmlEscaped()));
         return;
     }
     const QString html = DecodeHtml(*data);
-    if (IsHtml(impl_->file, html))
-        b->setHtml(html);
-    else
-        b->setPlainText(DecodeText(*data));
+    if (!IsHtml(file, html)) {
+        b.setPlainText(PlainPage(file, DecodeText(*data).toStdString()));
+        return;
+    }
+    const std::string utf8 = html.toStdString();
+    const std::string over = page::OverLimit(utf8);
+    if (over.empty())
+        b.setHtml(html);
+    else {
+        Report("shows " + file.string() + " as plain text: " + over);
+        b.setPlainText(QString::fromStdString(page::BreakLongLines(page::TextOf(utf8))));
+    }
 }
+
+}  // namespace
 
 const fs::path& HTMLView::File() const { return impl_->file; }
 

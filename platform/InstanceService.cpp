@@ -25,6 +25,11 @@ constexpr quint32 kTag = 0x47427731;  // what a start sends: tag, then the file 
 constexpr quint32 kMaxMessage = 1 << 20;
 constexpr int kConnectMs = 1000;
 constexpr int kAnswerMs = 10000;
+// A start sends its message at once: a connection that has not within this time is let go,
+// and only so many are served at once, each holding at most one message.
+constexpr int kIdleMs = 2000;
+constexpr int kMaxConnections = 8;
+int g_connections = 0;
 
 QByteArray Message(const std::vector<fs::path>& documents) {
     QByteArrayList names;
@@ -62,9 +67,16 @@ void Arrive(const std::vector<fs::path>& documents) {
 
 // Reads one start's message, bounded, without waiting for it: the window goes on meanwhile.
 void Answer(QLocalSocket* socket) {
+    if (g_connections >= kMaxConnections) {
+        socket->abort();
+        socket->deleteLater();
+        return;
+    }
+    ++g_connections;
+    QObject::connect(socket, &QObject::destroyed, [] { --g_connections; });
     auto buffer = std::make_shared<QByteArray>();
     QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    QTimer::singleShot(kAnswerMs, socket, [socket] { socket->abort(); });
+    QTimer::singleShot(kIdleMs, socket, [socket] { socket->abort(); });
     QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, buffer] {
         buffer->append(socket->read(qint64(kMaxMessage) + 4 - buffer->size() + 1));
         const quint32 length = buffer->size() >= 4 ? qFromBigEndian<quint32>(buffer->constData()) : 0;

@@ -18,11 +18,6 @@ tw_start_xvfb
 
 # The top-most of the shown windows named by the arguments' patterns.
 topmost() { xwininfo -root -children | grep -E "$1" | head -n1 | awk '{print $1}'; }
-ends_within() {  # PID TENTHS
-  local _
-  for _ in $(seq "$2"); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
-  return 1
-}
 
 printf '<html><body><h1>Second page</h1><p>二番目のページ</p></body></html>' >"$work/second.html"
 printf '<html><body><h1>Third page</h1><p>ドロップされたページ</p></body></html>' >"$work/third.html"
@@ -78,7 +73,7 @@ for s in $(seq 1 12); do
 done
 sleep 0.3
 xdotool mouseup 1
-ends_within "$drag_pid" 100 || fail "the drag did not end"
+tw_ends_within "$drag_pid" 100 || fail "the drag did not end"
 wait "$drag_pid" 2>/dev/null
 tw_untrack "$drag_pid"
 grep -q dropped "$work/drag.log" || fail "the drop was refused: $(cat "$work/drag.log")"
@@ -91,7 +86,7 @@ case "$text" in *"Third page"*"ドロップされたページ"*) ;; *) fail "aft
 # Closing the window ends the viewer that Help started.
 started=$(tw_viewers)
 "$helper" close "$hw"
-ends_within "$started" 100 || fail "the viewer runs on after its window was closed"
+tw_ends_within "$started" 100 || fail "the viewer runs on after its window was closed"
 
 # Started directly with a file: the file shows; closing the window ends it with code 0.
 "$guidebrows" "$work/second.html" >"$work/direct.log" 2>&1 &
@@ -103,14 +98,7 @@ sleep 0.3
 text=$(tw_copy_page)
 case "$text" in *"Second page"*) ;; *) fail "a start with a file shows '$text'" ;; esac
 "$helper" close "$hw"
-if ends_within "$direct_pid" 100; then
-  wait "$direct_pid"
-  rc=$?
-  [ "$rc" = 0 ] || fail "the viewer ended with $rc after its window was closed"
-else
-  fail "the viewer runs on after its window was closed"
-fi
-tw_untrack "$direct_pid"
+tw_ends_with_zero "$direct_pid" 100 "its window closed"
 
 # Without a start page beside it, the window opens all the same, empty, with one line on stderr.
 mkdir -p "$work/Bare/Guidebrows.app/Contents/bin"
@@ -128,7 +116,7 @@ if [ "$(wc -l <"$work/bare.log")" != 1 ] || ! grep -q "cannot show $work/Bare/In
   fail "stderr without a start page: $(cat "$work/bare.log")"
 fi
 "$helper" close "$hw"
-ends_within "$bare_pid" 100 || fail "the bare viewer runs on after its window was closed"
+tw_ends_within "$bare_pid" 100 || fail "the bare viewer runs on after its window was closed"
 tw_untrack "$bare_pid"
 
 [ "$failures" = 0 ] || cat "$work/log"

@@ -3,7 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
+#include <QMimeData>
 #include <QTcpServer>
 #include <QTextBrowser>
 #include <QWidget>
@@ -118,7 +121,7 @@ TEST_F(HTMLViewTest, HostilePagesShowTheirTextActOnNothingAndNeverHang) {
     const Case cases[] = {
         {"a script", "<script>document.write('INJECTED')</script>", "INJECTED"},
         {"a remote picture and style sheet",
-         "<img src='" + Remote("/x.png") + "'><link rel='stylesheet' href='" + Remote("/s.css") + "'>", ""},
+         "<img src='" + Remote("/x.png") + "'><link rel='stylesheet' type='text/css' href='" + Remote("/s.css") + "'>", ""},
         {"a form", "<form action='" + Remote("/post") + "' method='post'><input name='q' value='secret'>"
                    "<input type='submit' value='Send'></form>", "secret"},
         {"a picture naming a FIFO", "<img src='fifo'>", ""},
@@ -126,8 +129,8 @@ TEST_F(HTMLViewTest, HostilePagesShowTheirTextActOnNothingAndNeverHang) {
         {"a picture naming a link to a FIFO", "<img src='fifo-link.html'>", ""},
         {"a picture naming /dev/zero", "<img src='/dev/zero'>", ""},
         {"a picture naming a 1 GB file", "<img src='big.html'>", ""},
-        {"a style sheet naming a FIFO", "<link rel='stylesheet' href='fifo'>", ""},
-        {"a style sheet naming /dev/zero", "<link rel='stylesheet' href='/dev/zero'>", ""},
+        {"a style sheet naming a FIFO", "<link rel='stylesheet' type='text/css' href='fifo'>", ""},
+        {"a style sheet naming /dev/zero", "<link rel='stylesheet' type='text/css' href='/dev/zero'>", ""},
         {"a picture named by a file URL of another host", "<img src='file://example.org/share/x.png'>", ""},
         {"a huge missing picture", "<img src='missing.png' width='100000' height='100000'>", ""},
     };
@@ -283,4 +286,164 @@ TEST_F(HTMLViewTest, DropsOnTheViewReachTheWindowUnlessTheViewRefusesThem) {
               nullptr);
     EXPECT_TRUE(w.dropped.empty());
     EXPECT_FALSE(Contacted());
+}
+
+namespace {
+
+long ResidentBytes() {
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+std::string Repeat(const std::string& part, int times) {
+    std::string s;
+    for (int i = 0; i < times; ++i) s += part;
+    return s;
+}
+
+}  // namespace
+
+// A copy offers the selection as text, plain and HTML, and nothing else: no rendering that
+// would read the files the page names, however they are named.
+TEST_F(HTMLViewTest, ACopyOffersTextAndNeverReadsWhatThePageNames) {
+    Write("secret.txt", "SECRET-BYTES");
+    const auto page = Write("copy.html",
+                            "<p>copied text</p><img src='secret.txt'><img src='fifo'><img src='/dev/zero'>"
+                            "<img src='/dev/urandom'><img src='red.png'>");
+    w.view.LoadPage(page);
+    Paint();
+    w.view.SelectAllAction();
+    ReturnsWithin(std::chrono::seconds(2), "a copy and reading it back", [&] {
+        w.view.CopyAction();
+        const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+        ASSERT_NE(mime, nullptr);
+        EXPECT_EQ(mime->formats(), (QStringList{"text/plain", "text/html"}));
+        for (const QString& format : {QStringLiteral("text/plain"), QStringLiteral("text/html"),
+                                      QStringLiteral("application/vnd.oasis.opendocument.text")}) {
+            const QByteArray data = mime->data(format);
+            EXPECT_FALSE(data.contains("SECRET-BYTES")) << format.toStdString();
+        }
+        EXPECT_TRUE(mime->data("text/plain").contains("copied text"));
+        EXPECT_TRUE(mime->data("text/html").contains("copied text"));
+        EXPECT_TRUE(mime->data("application/vnd.oasis.opendocument.text").isEmpty());
+    });
+}
+
+// A page's relative names are its own folder's, whatever bytes that folder's name has, and
+// not the working directory's.
+TEST_F(HTMLViewTest, RelativeNamesResolveInThePagesFolderWhateverItsName) {
+    const fs::path elsewhere = dir / "elsewhere";
+    fs::create_directory(elsewhere);
+    fs::copy_file(dir / "red.png", elsewhere / "here.png");
+    const fs::path cwd = fs::current_path();
+    fs::current_path(elsewhere);  // a picture there must not show for a page elsewhere
+    auto reds = [](const QImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == QColor(255, 0, 0);
+        return n;
+    };
+    for (const std::string folder : {"plain", "with space & ü", "bytes-\xff\xfe-not-utf8", "名前"}) {
+        const fs::path at = dir / folder;
+        fs::create_directory(at);
+        fs::copy_file(dir / "red.png", at / "red.png");
+        std::ofstream(at / "next.html") << "<p>next page</p>";
+        std::ofstream(at / "page.html") << "<p>page</p><img src='red.png' width='40' height='40'>"
+                                           "<img src='here.png' width='40' height='40'>";
+        w.view.LoadPage(at / "page.html");
+        const int shown = reds(Paint());
+        EXPECT_GE(shown, 40 * 40) << folder;
+        EXPECT_LT(shown, 2 * 40 * 40) << folder << ": a picture of the working directory shows";
+        emit qobject_cast<QTextBrowser*>(Browser())->anchorClicked(QUrl("next.html"));
+        EXPECT_EQ(w.view.File(), at / "next.html") << folder;
+        EXPECT_EQ(w.view.PlainText(), "next page") << folder;
+    }
+    fs::current_path(cwd);
+}
+
+// Small pages that would keep the engine busy for seconds or minutes: each is shown as its
+// plain text at once, with one line on stderr that names it.
+TEST_F(HTMLViewTest, PagesPastTheLimitsShowAsPlainTextAtOnce) {
+    const struct {
+        const char* what;
+        std::string body;
+    } cases[] = {
+        {"tables 20 deep", Repeat("<table><tr><td>", 20) + "cell"},
+        {"100000 cells in one table", "<table>" + Repeat("<tr><td>x</td><td>y</td></tr>", 50000) + "</table>"},
+        {"tables 8 deep, 3700 times",
+         Repeat(Repeat("<table><tr><td>", 8) + "x" + Repeat("</td></tr></table>", 8), 3700)},
+        {"20000 nested div", Repeat("<div>", 20000)},
+        {"100000 nested b", Repeat("<b>", 100000)},
+        {"100000 nested lists", Repeat("<ul><li>", 100000)},
+        {"a run of 200000 letters", "<p>" + std::string(200000, 'w') + "</p>"},
+        {"a paragraph of 2 million characters", "<p>" + Repeat("word ", 400000) + "</p>"},
+        {"10000 pictures", Repeat("<img src='red.png'>", 10000)},
+    };
+    for (const auto& c : cases) {
+        const fs::path page = Write("deep.html", "<html><body><p>marker</p>" + c.body + "</body></html>");
+        testing::internal::CaptureStderr();
+        ReturnsWithin(std::chrono::seconds(2), c.what, [&] {
+            w.view.LoadPage(page);
+            Paint();
+        });
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Lines(err), 1) << c.what << ": " << err;
+        EXPECT_NE(err.find("as plain text"), std::string::npos) << c.what << ": " << err;
+        EXPECT_NE(err.find(page.string()), std::string::npos) << c.what << ": " << err;
+        EXPECT_EQ(w.view.PlainText().rfind("marker", 0), 0u) << c.what;
+    }
+}
+
+// A picture named under many names is decoded once; the pictures of one page have a pixel
+// budget, and a picture past it shows as missing, said once.
+TEST_F(HTMLViewTest, PicturesAreDecodedOncePerFileWithinAPixelBudget) {
+    QImage big(3000, 3000, QImage::Format_RGB32);
+    big.fill(QColor(0, 0, 255));
+    ASSERT_TRUE(big.save(QString::fromStdString((dir / "big.png").string())));
+    ASSERT_TRUE(big.save(QString::fromStdString((dir / "big2.png").string())));
+    w.view.LoadPage(Write("empty.html", "<p>empty</p>"));
+    Paint();
+    const long before = ResidentBytes();
+    std::string names;
+    for (int i = 0; i < 100; ++i) names += "<img src='big.png?" + std::to_string(i) + "'>";
+    w.view.LoadPage(Write("many.html", "<p>many</p>" + names));
+    Paint();
+    EXPECT_LT(ResidentBytes() - before, 100L << 20) << "a picture under 100 names";
+
+    testing::internal::CaptureStderr();
+    w.view.LoadPage(Write("two.html", "<img src='big.png'><img src='big2.png'><img src='big2.png?again'>"));
+    Paint();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Lines(err), 1) << err;
+    EXPECT_NE(err.find("big2.png"), std::string::npos) << err;
+}
+
+// Style sheets that import each other: a chain thousands deep, and one sheet under a
+// thousand names, load only as many as a page may have.
+TEST_F(HTMLViewTest, StyleSheetImportsAreBoundedInNumberAndSize) {
+    for (int i = 0; i < 5000; ++i)
+        Write("s" + std::to_string(i) + ".css", "@import \"s" + std::to_string(i + 1) + ".css\";\np { color: red }\n");
+    std::string self;
+    for (int i = 0; i < 1000; ++i) self += "@import \"self.css?" + std::to_string(i) + "\";\n";
+    Write("self.css", self + Repeat("p { color: blue }\n", 1000));
+    const struct {
+        const char* what;
+        const char* sheet;
+    } cases[] = {{"a chain of 5000 sheets", "s0.css"}, {"a sheet importing itself under 1000 names", "self.css"}};
+    for (const auto& c : cases) {
+        const auto page =
+            Write("sheets.html", std::string("<html><head><link rel='stylesheet' type='text/css' href='") + c.sheet +
+                                      "'></head><body><p>styled</p></body></html>");
+        const long before = ResidentBytes();
+        testing::internal::CaptureStderr();
+        ReturnsWithin(std::chrono::seconds(2), c.what, [&] {
+            w.view.LoadPage(page);
+            Paint();
+        });
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(w.view.PlainText(), "styled") << c.what;
+        EXPECT_EQ(Lines(err), 1) << c.what << ": " << err;
+        EXPECT_LT(ResidentBytes() - before, 100L << 20) << c.what;
+    }
 }

@@ -113,3 +113,37 @@ TEST(InstanceServiceTest, MessagesThatAreNoStartsAreDroppedAndLaterStartsStillAn
     EXPECT_EQ(LaterStart({"/y.html"}), Start::HandedOver);
     EXPECT_EQ(app.documents, (std::vector<fs::path>{"/y.html"}));
 }
+
+// Connections that send nothing cost the running copy little: only a few are held at once,
+// each only for a short time, and a start after them is answered.
+TEST(InstanceServiceTest, IdleConnectionsAreFewAndShortLived) {
+    RecordingApp app;
+    InstanceService first("TwTest");
+    ASSERT_EQ(first.Begin({}), Start::First);
+    std::vector<int> idle;
+    for (int i = 0; i < 100; ++i) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        std::strncpy(addr.sun_path, first.SocketPath().c_str(), sizeof(addr.sun_path) - 1);
+        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0) << i;
+        idle.push_back(fd);
+        testing_support::Pump(1);
+    }
+    auto stillOpen = [&] {
+        int open = 0;
+        for (int fd : idle) {
+            char byte;
+            const ssize_t n = ::recv(fd, &byte, 1, MSG_DONTWAIT);
+            open += n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+        }
+        return open;
+    };
+    testing_support::Pump(100);
+    EXPECT_LE(stillOpen(), 8) << "connections held at once";
+    testing_support::Pump(2500);
+    EXPECT_EQ(stillOpen(), 0) << "idle connections let go";
+    EXPECT_EQ(LaterStart({"/z.html"}), Start::HandedOver);
+    EXPECT_EQ(app.documents, (std::vector<fs::path>{"/z.html"}));
+    for (int fd : idle) ::close(fd);
+}

@@ -14,6 +14,7 @@
 #   tw_choose_help       Help from Tintwell's menu bar
 #   tw_help_window / tw_wait_help       the shown Guidebrows window ($hw)
 #   tw_viewers           the Guidebrows processes of this test
+#   tw_ends_within / tw_ends_with_zero PID TENTHS [WHAT]  wait for a process to end (with 0)
 #   tw_copy_page         the focused page's text, through the clipboard
 #   fail MESSAGE, tw_finish             count failed checks; report and exit
 
@@ -163,6 +164,23 @@ tw_wait_help() {
     sleep 0.1
   done
   return 1
+}
+tw_ends_within() {  # PID TENTHS
+  local _
+  for _ in $(seq "$2"); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
+  return 1
+}
+# The process ends within TENTHS tenths of a second with exit code 0; it is no longer tracked.
+tw_ends_with_zero() {  # PID TENTHS WHAT
+  local rc
+  if tw_ends_within "$1" "$2"; then
+    wait "$1"
+    rc=$?
+    [ "$rc" = 0 ] || fail "$3: the viewer ended with $rc"
+  else
+    fail "$3: the viewer runs on"
+  fi
+  tw_untrack "$1"
 }
 # The viewers of this test: other people's programs may run on the same machine.
 tw_viewers() {

@@ -1,0 +1,165 @@
+#!/usr/bin/env bash
+# The viewer under a private X server against small hostile pages, made here. Each row
+# names the page and what it must not break: the time until the viewer answers again (a
+# later start handed over), its memory, its exit code, what a copy puts on the clipboard.
+# Usage: hostile_pages_under_x_test.sh PATH_TO_GUIDEBROWS PATH_TO_X_HELPER START_PAGE
+set -u
+guidebrows=${1:?path to Guidebrows} helper=${2:?path to tw_x_helper} start_page=${3:?path to Index.html}
+# shellcheck source=../support/xvfb.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
+tw_require_tools xdotool xclip xwininfo python3
+tw_make_work
+tw_start_xvfb
+
+rss_mb() { awk '/VmRSS/{print int($2 / 1024)}' "/proc/$1/status" 2>/dev/null || echo 0; }
+now_ms() { date +%s%3N; }
+# Starts a viewer on PAGE as $viewer, with its window $hw and its memory at start $base.
+start_viewer() {
+  "$guidebrows" "$1" >>"$work/log" 2>&1 &
+  viewer=$!
+  tw_track "$viewer"
+  tw_wait_help || { fail "no Help window for $1"; tw_finish; }
+  base=$(rss_mb "$viewer")
+}
+# The running viewer answers a later start within SECONDS; a later start waits for the
+# running one's event loop, so this is how long the viewer stays frozen.
+answers_within() {  # SECONDS WHAT
+  local t0 t1
+  t0=$(now_ms)
+  timeout 60 "$guidebrows" "$work/small.html" >>"$work/log" 2>&1 || { fail "$2: a later start failed"; return; }
+  t1=$(now_ms)
+  echo "$2: answered after $((t1 - t0)) ms, $(rss_mb "$viewer") MB"
+  [ $((t1 - t0)) -le $(($1 * 1000)) ] || fail "$2: the viewer answered after $((t1 - t0)) ms"
+  kill -0 "$viewer" 2>/dev/null || fail "$2: the viewer died"
+}
+show() {  # PAGE: handed to the running viewer, as a double-click on it would
+  timeout 60 "$guidebrows" "$1" >>"$work/log" 2>&1 || fail "$(basename "$1"): the hand-over failed"
+}
+keys() { xdotool windowfocus "$hw"; sleep 0.2; for k in "$@"; do xdotool key "$k"; sleep 0.3; done; }
+
+cd "$work" || exit 1
+python3 - <<'PY'
+import struct, zlib
+def w(name, s): open(name, 'w').write(s)
+def r(part, n): return part * n
+w('small.html', '<p>small page</p>')
+w('secret.txt', 'SECRET-BYTES-OF-A-FILE\n')
+w('tables.html', '<p>marker</p>' + r('<table><tr><td>', 25) + 'x')
+w('cells.html', '<p>marker</p>' + r(r('<table><tr><td>', 8) + 'x' + r('</td></tr></table>', 8), 3700))
+w('divs.html', '<p>marker</p>' + r('<div>', 100000))
+w('bolds.html', '<p>marker</p>' + r('<b>', 100000))
+w('lists.html', '<p>marker</p>' + r('<ul><li>', 100000))
+w('run.html', '<p>marker</p><p>' + 'w' * 1000000)
+w('line.html', '<p>marker</p><p>' + r('word ', 3000000))
+w('pictures.html', '<p>marker</p>' + ''.join('<img src="p%d.png">' % i for i in range(10000)))
+w('chain.html', '<html><head><link rel="stylesheet" type="text/css" href="s0.css"></head><body><p>marker</p></body></html>')
+for i in range(5000): w('s%d.css' % i, '@import "s%d.css";\np { color: red }\n' % (i + 1))
+w('self.html', '<html><head><link rel="stylesheet" type="text/css" href="self.css"></head><body><p>marker</p></body></html>')
+w('self.css', ''.join('@import "self.css?%d";\n' % i for i in range(1000)) + r('p { color: blue; margin: 1px }\n', 700))
+w('names.html', '<p>marker</p>' + ''.join('<img src="huge.png?%d">' % i for i in range(1000)))
+w('roads.html', '<p>copied words</p><img src="fifo"><img src="/dev/zero"><img src="/dev/urandom"><img src="secret.txt"><p>more words</p>')
+# A picture of 8000 x 4000 in some 100 KB.
+def chunk(kind, data): return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
+row = b'\0' + b'\x20\x40\x80' * 8000
+png = b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', 8000, 4000, 8, 2, 0, 0, 0))
+png += chunk(b'IDAT', zlib.compress(row * 4000, 9)) + chunk(b'IEND', b'')
+open('huge.png', 'wb').write(png)
+PY
+mkfifo fifo
+for i in $(seq 0 9999); do ln -s huge.png "p$i.png"; done
+
+start_viewer "$work/small.html"
+
+# Pages whose layout alone would freeze the viewer, or crash it, or take gigabytes.
+while read -r page seconds; do
+  show "$work/$page"
+  answers_within "$seconds" "$page"
+  mb=$(rss_mb "$viewer")
+  [ "$mb" -le $((base + 100)) ] || fail "$page: the viewer grew from $base to $mb MB"
+done <<'ROWS'
+tables.html 2
+cells.html 2
+divs.html 2
+bolds.html 2
+lists.html 2
+run.html 2
+pictures.html 2
+chain.html 2
+self.html 2
+names.html 2
+line.html 10
+ROWS
+for page in tables cells divs run pictures; do
+  grep -q "shows $work/$page.html as plain text" "$work/log" || fail "$page.html: no line on stderr"
+done
+
+# Every road out of a selection: a copy, PRIMARY, a drag inside the window. Each answers at
+# once with text only, never the bytes of a file the page names.
+show "$work/roads.html"
+sleep 0.5
+keys ctrl+a ctrl+c
+targets=$(timeout 2 xclip -o -selection clipboard -t TARGETS 2>&1) || fail "the clipboard's targets did not come: $targets"
+case "$targets" in *opendocument*) fail "a copy offers $targets" ;; esac
+for target in $targets; do
+  case "$target" in TARGETS | MULTIPLE | TIMESTAMP | SAVE_TARGETS) continue ;; esac
+  data=$(timeout 2 xclip -o -selection clipboard -t "$target" 2>/dev/null | head -c 1000000 | tr -d '\0')
+  case "$data" in *SECRET-BYTES*) fail "the clipboard's $target holds a file the page names" ;; esac
+done
+case "$(timeout 2 xclip -o -selection clipboard)" in *"copied words"*) ;; *) fail "the copy lacks the page's text" ;; esac
+answers_within 2 "after reading the clipboard"
+read -r wx wy < <(xwininfo -id "$hw" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}')
+xdotool mousemove $((wx + 5)) $((wy + 30)) mousedown 1 mousemove $((wx + 300)) $((wy + 200)) mouseup 1
+sleep 0.3
+timeout 2 xclip -o -selection primary >/dev/null 2>&1 || fail "PRIMARY did not answer"
+answers_within 2 "after reading PRIMARY"
+keys ctrl+a
+xdotool mousemove $((wx + 30)) $((wy + 12)) mousedown 1
+for s in $(seq 8); do xdotool mousemove $((wx + 30 + 20 * s)) $((wy + 12 + 30 * s)); sleep 0.1; done
+xdotool mouseup 1
+sleep 0.3
+xdotool key Escape
+answers_within 2 "after dragging the selection"
+
+# A termination signal ends the viewer at once, with code 0.
+kill -TERM "$viewer"
+tw_ends_with_zero "$viewer" 20 "after SIGTERM"
+
+# A large real page takes what it needs while shown, and gives it back once another shows.
+python3 - "$start_page" <<'PY'
+import re, sys
+page = open(sys.argv[1], encoding='utf-8').read()
+head, body, tail = re.match(r'(?s)(.*<body[^>]*>)(.*)(</body>.*)', page).groups()
+open('large.html', 'w', encoding='utf-8').write(head + body * (8 * 1024 * 1024 // len(body.encode())) + tail)
+PY
+start_viewer "$work/small.html"
+t0=$(now_ms)
+show "$work/large.html"
+answers_within 60 "the 8 MB page"
+echo "an 8 MB page shown in $(($(now_ms) - t0)) ms, $(rss_mb "$viewer") MB (from $base)"
+show "$work/small.html"
+answers_within 2 "back to a small page"
+mb=$(rss_mb "$viewer")
+echo "back on a small page: $mb MB"
+[ "$mb" -le $((base + 100)) ] || fail "after the 8 MB page the viewer stays at $mb MB (from $base)"
+"$helper" close "$hw"
+tw_ends_within "$viewer" 50 || fail "the viewer runs on after its window closed"
+tw_untrack "$viewer"
+
+# With a clipboard manager that keeps what a program leaves on the clipboard: a copy, then
+# the window closed: the manager gets the text and the viewer ends with code 0.
+"$helper" clipboard-manager >"$work/manager.log" 2>&1 &
+manager=$!
+tw_track "$manager"
+for _ in $(seq 50); do grep -q ready "$work/manager.log" && break; sleep 0.1; done
+"$guidebrows" "$start_page" >"$work/quit.log" 2>&1 &
+viewer=$!
+tw_track "$viewer"
+tw_wait_help || fail "no Help window for the start page"
+keys ctrl+a ctrl+c
+"$helper" close "$hw"
+tw_ends_with_zero "$viewer" 100 "closed with a clipboard manager ($(cat "$work/quit.log"))"
+grep -q saved "$work/manager.log" || fail "the clipboard manager was not asked to save: $(cat "$work/manager.log")"
+grep -Eq '^text/plain [1-9]' "$work/manager.log" || fail "the clipboard manager got no text: $(cat "$work/manager.log")"
+
+[ "$failures" = 0 ] || tail -n 40 "$work/log"
+tw_finish

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/PageCheck.h"
+
+using namespace platform::page;
+
+namespace {
+
+std::string Repeat(const std::string& part, int times) {
+    std::string s;
+    for (int i = 0; i < times; ++i) s += part;
+    return s;
+}
+
+}  // namespace
+
+// Each limit on its own, just within it and just past it; what the parser closes by itself
+// (a list item, a paragraph) does not count as nesting.
+TEST(PageCheckTest, EachLimitIsPassedOnlyPastIt) {
+    const Limits small{.depth = 10, .tableDepth = 2, .cells = 6, .elements = 40, .pictures = 3, .run = 20, .line = 50};
+    const struct {
+        const char* what;
+        std::string page;
+        const char* over;  // part of the reason; empty: fits
+    } cases[] = {
+        {"a plain page", "<html><body><h1>T</h1><p>text</p></body></html>", ""},
+        {"depth at the limit", Repeat("<div>", 8), ""},
+        {"depth past it", Repeat("<div>", 9), "nested deeper than 10"},
+        {"unclosed items close themselves", Repeat("<p>x", 30), ""},
+        {"tables two deep", Repeat("<table><tr><td>", 2), ""},
+        {"tables three deep", Repeat("<table><tr><td>", 3), "tables nested deeper than 2"},
+        {"tables side by side", Repeat("<table><tr><td>x</td></tr></table>", 5), ""},
+        {"cells at the limit", "<table><tr>" + Repeat("<td>x", 6) + "</table>", ""},
+        {"cells past it", "<table><tr>" + Repeat("<th>x", 7) + "</table>", "more than 6 table cells"},
+        {"a nested cell counts double", "<table><tr><td><table><tr>" + Repeat("<td>x", 3) + "</table></table>", "cells"},
+        {"too many elements", Repeat("<br>", 41), "more than 40 elements"},
+        {"too many pictures", Repeat("<img src=a.png>", 4), "more than 3 pictures"},
+        {"a run at the limit", "<p>" + std::string(20, 'w'), ""},
+        {"a run past it", "<p>" + std::string(21, 'w'), "run of more than 20"},
+        {"a run across inline markup", "<p>" + std::string(11, 'w') + "<b>" + std::string(10, 'w'), "run of more"},
+        {"runs split by blocks", "<p>" + std::string(15, 'w') + "<p>" + std::string(15, 'w'), ""},
+        {"Japanese breaks between characters", "<p>" + Repeat("日本語", 15), ""},
+        {"a long paragraph", "<p>" + Repeat("word ", 11), "paragraph of more than 50"},
+    };
+    for (const auto& c : cases) {
+        const std::string over = OverLimit(c.page, small);
+        if (*c.over)
+            EXPECT_NE(over.find(c.over), std::string::npos) << c.what << ": " << over;
+        else
+            EXPECT_EQ(over, "") << c.what;
+    }
+}
+
+TEST(PageCheckTest, TextOfAPageKeepsItsWordsAndBlocksButNoStyleOrScript) {
+    EXPECT_EQ(TextOf("<html><head><title>T</title><style>p{}</style></head><body><h1>Head</h1>"
+                     "<p>one <b>bold</b> word</p><script>x()</script><p>二つ目</p></body></html>"),
+              "Head\none bold word\n二つ目\n");
+}
+
+TEST(PageCheckTest, LongLinesAreBrokenAtASpaceOrBetweenCharacters) {
+    const Limits small{.run = 4, .line = 100, .lines = 3};
+    const struct {
+        const char* what;
+        std::string text, broken;
+    } cases[] = {
+        {"short lines stay", "ab cd\nef\n", "ab cd\nef\n"},
+        {"a long run", "abcdefghij", "abcd\nefgh\nij"},
+        {"a long line with spaces", "ab cd ef gh", "ab cd\nef gh"},
+        {"whole characters", "éèêëéè", "éèêë\néè"},
+        {"Japanese breaks anywhere already", "日本語日本語", "日本語日本語"},
+        {"the first lines only", "a\nb\nc\nd\ne\n", "a\nb\nc"},
+        {"counting the lines made", "abcdefghijklmnop", "abcd\nefgh\nijkl"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(BreakLongLines(c.text, small), c.broken) << c.what;
+}
