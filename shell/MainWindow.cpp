@@ -1,9 +1,9 @@
 #include "shell/MainWindow.h"
 
+#include "platform/ColorCode.h"
 #include "platform/Errors.h"
 #include "platform/System.h"
 #include "shell/App.h"
-#include "shell/ColorCode.h"
 #include "shell/CreationOrder.h"
 #include "shell/Makers.h"
 #include "shell/Module1.h"
@@ -83,7 +83,7 @@ void MainWindow::MemoryColorsChanged() {
 }
 
 bool MainWindow::EditCopy_Action() {
-    platform::Clipboard::SetText(ColorCode(selectColor));
+    platform::Clipboard::SetText(platform::ColorCode(selectColor));
     return true;
 }
 

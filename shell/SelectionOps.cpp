@@ -1,8 +1,8 @@
 // The operations every pick goes through.
+#include "platform/ColorCode.h"
 #include "platform/InputSource.h"
 #include "platform/System.h"
 #include "platform/audio/Speech.h"
-#include "shell/ColorCode.h"
 #include "shell/MainWindow.h"
 
 namespace {
@@ -53,7 +53,7 @@ void MainWindow::SetColorCV() {
 
 void MainWindow::SetCripboard() {
     if (spoitFlag) return;
-    platform::Clipboard::SetText(ColorCode(selectColor));
+    platform::Clipboard::SetText(platform::ColorCode(selectColor));
 }
 
 void MainWindow::SpeakColor(const std::string& text, platform::Language latin) {

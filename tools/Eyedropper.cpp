@@ -2,10 +2,10 @@
 // 30 ms sampling tick with its close-up and read-outs, and the caught-colour swatch.
 #include <memory>
 
+#include "platform/ColorCode.h"
 #include "platform/Errors.h"
 #include "platform/Native.h"
 #include "platform/System.h"
-#include "shell/ColorCode.h"
 #include "shell/MainWindow.h"
 #include "shell/Module1.h"
 #include "shell/Resources.h"
@@ -153,7 +153,7 @@ bool MainWindow::MouseRA1_MouseDown(platform::Rectangle& r, int, int) {
     SetColorCV();
     SetCripboard();
     // The caught colour by its own name; a colour picked since the catch by its code.
-    const std::string name = selectColor == r.FillColor() ? "SpoitColor" : ColorCode(selectColor);
+    const std::string name = selectColor == r.FillColor() ? "SpoitColor" : platform::ColorCode(selectColor);
     ApplyToPreviewTarget(selectColor, name);
     return true;
 }

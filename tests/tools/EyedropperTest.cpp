@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
+#include "platform/ColorCode.h"
 #include "platform/System.h"
-#include "shell/ColorCode.h"
 #include "shell/Resources.h"
 #include "tests/tools/ToolsTest.h"
 
