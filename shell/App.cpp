@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "platform/Errors.h"
+#include "platform/Files.h"
 #include "platform/Memory.h"
 #include "platform/Native.h"
-#include "platform/System.h"
 #include "shell/FileTypes.h"
 #include "shell/MainWindow.h"
 #include "shell/Module1.h"

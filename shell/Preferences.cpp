@@ -6,8 +6,8 @@
 #include <system_error>
 
 #include "platform/Errors.h"
+#include "platform/Files.h"
 #include "platform/Json.h"
-#include "platform/System.h"
 #include "shell/App.h"
 #include "shell/MainWindow.h"
 

@@ -4,6 +4,7 @@
 
 #include "platform/ColorCode.h"
 #include "platform/Errors.h"
+#include "platform/Files.h"
 #include "platform/Native.h"
 #include "platform/System.h"
 #include "shell/MainWindow.h"

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
+#include "platform/Files.h"
 #include "platform/Native.h"
-#include "platform/System.h"
 #include "platform/Window.h"
 #include "shell/Module1.h"
 #include "tests/support/TestWindow.h"

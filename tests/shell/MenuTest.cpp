@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMainWindow>
 
+#include "platform/Files.h"
 #include "platform/Menu.h"
 #include "platform/System.h"
 #include "shell/FileTypes.h"

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "platform/Files.h"
 #include "platform/Json.h"
 
 #include "shell/App.h"
