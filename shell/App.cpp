@@ -11,6 +11,8 @@
 #include "shell/Module1.h"
 #include "shell/TintwellMenu.h"
 
+namespace shell {
+
 App::App() = default;
 
 void App::Event_Close() {
@@ -73,3 +75,5 @@ void Main() {
 }
 
 }  // namespace startup
+
+}  // namespace shell

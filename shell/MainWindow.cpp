@@ -9,6 +9,8 @@
 #include "shell/Module1.h"
 #include "shell/TintwellMenu.h"
 
+namespace shell {
+
 MainWindow* MainWindow::current_ = nullptr;
 
 MainWindow& MainWindow::Shared() {
@@ -131,3 +133,5 @@ void MainWindow::DelayTimer_Action() {
     for (int j = 0; j <= 28; ++j) CST(j).SetVisible(true);
     for (int k = 0; k <= 20; ++k) ST(k).SetVisible(true);
 }
+
+}  // namespace shell

@@ -11,6 +11,8 @@
 #include "shell/App.h"
 #include "shell/MainWindow.h"
 
+namespace shell {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -118,3 +120,5 @@ bool App::LoadPreferences() {
     keepAside_ = !all;
     return all;
 }
+
+}  // namespace shell

@@ -5,6 +5,8 @@
 #include "platform/audio/Speech.h"
 #include "shell/MainWindow.h"
 
+namespace shell {
+
 namespace {
 
 // A set whose page is not built has no members; the pick goes on without it.
@@ -69,3 +71,5 @@ void MainWindow::KeyScript(int64_t selector) {
     input::SelectInputSource(source);
     input::Release(source);
 }
+
+}  // namespace shell

@@ -226,8 +226,6 @@ constexpr MakerRow kMakers[] = {
 
 MakerTable Makers() { return kMakers; }
 
-}  // namespace shell
-
 // Preview palette.
 
 void MainWindow::ApplyToPreviewTarget(Color colour, const std::string& name) {
@@ -295,3 +293,5 @@ void MainWindow::TP_Open() {
     MakeWebSafePalette();
     cIndex[0] = 141;
 }
+
+}  // namespace shell

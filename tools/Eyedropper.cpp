@@ -12,6 +12,8 @@
 #include "shell/Resources.h"
 #include "tools/CloseUp.h"
 
+namespace shell {
+
 using platform::Color;
 using platform::Picture;
 using platform::PicturePtr;
@@ -173,3 +175,5 @@ void MainWindow::CEF_Open(platform::TextField& field) {
 }
 
 void MainWindow::MouseCVRA_Open(platform::Rectangle& r) { r.SetFillColor(kTransparent); }
+
+}  // namespace shell

@@ -43,7 +43,7 @@ TEST(NativeRuntimeTest, SmallControlSizeShrinksARadioButtonsFont) {
 
 TEST(AboutTest, ShowsThePanelWithTheVersion) {
     testing_support::FreshWindow();
-    EXPECT_TRUE(startup::TheApp().HandleMenu("About"));
+    EXPECT_TRUE(shell::startup::TheApp().HandleMenu("About"));
     QMessageBox* box = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == "AboutPanel" && w->isVisible()) box = qobject_cast<QMessageBox*>(w);

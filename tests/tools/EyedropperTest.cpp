@@ -12,6 +12,7 @@
 using platform::Clipboard::Text;
 using platform::Color;
 using platform::Picture;
+using shell::MainWindow;
 using testing_support::LooksPressed;
 using testing_support::LooksRaised;
 

@@ -14,6 +14,7 @@
 
 using jisenglish_testing::PageWindow;
 using platform::Color;
+using shell::MainWindow;
 using testing_support::FreshWindow;
 namespace je = jisenglish;
 

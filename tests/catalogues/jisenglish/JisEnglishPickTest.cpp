@@ -17,6 +17,7 @@ using jisenglish_testing::PageWindow;
 using jisenglish_testing::PressCell;
 using jisenglish_testing::PressSwatch;
 using platform::Color;
+using shell::MainWindow;
 using testing_support::ChooseTarget;
 using testing_support::kShift;
 using testing_support::Logged;
