@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "platform/Application.h"
-#include "platform/System.h"
+#include "platform/Files.h"
 
 namespace bench_support {
 

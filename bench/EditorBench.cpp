@@ -10,13 +10,15 @@
 #include "shell/App.h"
 #include "shell/MainWindow.h"
 
+using shell::MainWindow;
+
 namespace {
 
 using platform::Color;
 
 MainWindow& EditorWindow() {
     if (!MainWindow::Current()) {
-        startup::Main();
+        shell::startup::Main();
         MainWindow::Shared().TP.SetValue(4);
         QCoreApplication::processEvents();
     }

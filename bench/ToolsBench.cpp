@@ -14,6 +14,8 @@
 #include "shell/App.h"
 #include "shell/MainWindow.h"
 
+using shell::MainWindow;
+
 namespace {
 
 class PaintCount : public QObject {
@@ -27,7 +29,7 @@ public:
 
 MainWindow& SamplingWindow() {
     if (!MainWindow::Current()) {
-        startup::Main();
+        shell::startup::Main();
         MainWindow& w = MainWindow::Shared();
         auto& g = w.screenPicture->GetGraphics();
         for (int y = 0; y < w.screenPicture->Height(); y += 10)

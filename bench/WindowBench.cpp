@@ -13,6 +13,8 @@
 #include "shell/App.h"
 #include "shell/MainWindow.h"
 
+using shell::MainWindow;
+
 namespace {
 
 void BM_BareQtWindowFirstPaint(benchmark::State& state) {
@@ -25,7 +27,7 @@ void BM_MainWindowBuild(benchmark::State& state) {
         state.PauseTiming();
         if (MainWindow* old = MainWindow::Current()) delete old;
         state.ResumeTiming();
-        startup::Main();
+        shell::startup::Main();
     }
 }
 BENCHMARK(BM_MainWindowBuild)->Unit(benchmark::kMillisecond);
@@ -33,7 +35,7 @@ BENCHMARK(BM_MainWindowBuild)->Unit(benchmark::kMillisecond);
 void BM_MainWindowFirstPaint(benchmark::State& state) {
     for (auto _ : state) {
         if (MainWindow* old = MainWindow::Current()) delete old;
-        startup::Main();
+        shell::startup::Main();
         bench_support::WaitForPaint(MainWindow::Shared().Surface());
     }
 }

@@ -1,5 +1,7 @@
 #include "catalogues/PageMaker.h"
 
+using shell::MainWindow;
+
 namespace catalogues {
 
 platform::Rectangle& MakeSwatch(MainWindow& w, MainWindow::Set<platform::Rectangle>& set, int page,

@@ -9,22 +9,23 @@
 
 namespace catalogues {
 
-using SwatchPress = bool (MainWindow::*)(platform::Rectangle&, int, int);
+using SwatchPress = bool (shell::MainWindow::*)(platform::Rectangle&, int, int);
 
 // Member d.index of a swatch set, its presses handed to press.
-platform::Rectangle& MakeSwatch(MainWindow& w, MainWindow::Set<platform::Rectangle>& set, int page,
+platform::Rectangle& MakeSwatch(shell::MainWindow& w,
+                                shell::MainWindow::Set<platform::Rectangle>& set, int page,
                                 const platform::SwatchDesign& d, bool transparent,
                                 SwatchPress press);
 
 // Member d.index of a label set.
-platform::Label& MakeLabel(MainWindow& w, MainWindow::Set<platform::Label>& set, int page,
-                           const platform::LabelDesign& d);
+platform::Label& MakeLabel(shell::MainWindow& w, shell::MainWindow::Set<platform::Label>& set,
+                           int page, const platform::LabelDesign& d);
 // The same with the text a column joins from its entries.
-platform::Label& MakeLabel(MainWindow& w, MainWindow::Set<platform::Label>& set, int page,
-                           platform::LabelDesign d, const std::string& text);
+platform::Label& MakeLabel(shell::MainWindow& w, shell::MainWindow::Set<platform::Label>& set,
+                           int page, platform::LabelDesign d, const std::string& text);
 
 // A hidden name list with its rows.
-void MakeNameList(MainWindow& w, platform::PopupMenu& list, int page, platform::NameListDesign d,
-                  const std::string& rows);
+void MakeNameList(shell::MainWindow& w, platform::PopupMenu& list, int page,
+                  platform::NameListDesign d, const std::string& rows);
 
 }  // namespace catalogues

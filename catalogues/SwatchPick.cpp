@@ -7,6 +7,8 @@
 #include "platform/System.h"
 #include "shell/Resources.h"
 
+using shell::MainWindow;
+
 namespace catalogues {
 
 namespace {

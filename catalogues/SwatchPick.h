@@ -18,10 +18,10 @@ struct PickRule {
 
 // The press handler of a swatch set's member. Returns false after starting a drag, true
 // after a pick. The member must belong to the set.
-bool PickSwatch(MainWindow& w, const platform::ControlSet<platform::Rectangle>& set,
+bool PickSwatch(shell::MainWindow& w, const platform::ControlSet<platform::Rectangle>& set,
                 platform::Rectangle& member, const PickRule& rule);
 
 // Starts the colour drag of a Shift-press: the colour rides on the carrier MixPicture.
-void StartColorDrag(MainWindow& w, const platform::Rectangle& swatch);
+void StartColorDrag(shell::MainWindow& w, const platform::Rectangle& swatch);
 
 }  // namespace catalogues

@@ -3,6 +3,8 @@
 #include "editor/ColorModels.h"
 #include "shell/MainWindow.h"
 
+namespace shell {
+
 void MainWindow::RGBEF_TextChange(platform::TextField& field) {
     // What the user types is an edit of the RGB model, as a pushed colour is; the read-outs
     // written into these fields while another model is the source change nothing.
@@ -20,3 +22,5 @@ void MainWindow::RGBEF_TextChange(platform::TextField& field) {
 
 // Typing here needs an ASCII keyboard, not the Japanese input method.
 void MainWindow::RGBEF_GotFocus(platform::TextField&) { KeyScript(0); }
+
+}  // namespace shell

@@ -9,6 +9,8 @@
 #include "shell/MainWindow.h"
 #include "shell/Resources.h"
 
+namespace shell {
+
 using platform::Color;
 
 namespace {
@@ -80,3 +82,5 @@ void MainWindow::MakePicture(int64_t x, int64_t y) {
     ColorCV.SetBackdrop(BackPict);
     RGBRA(1).SetFillColor(selectColor);
 }
+
+}  // namespace shell

@@ -10,6 +10,7 @@
 
 namespace d = editor::design;
 using platform::Color;
+using shell::MainWindow;
 
 namespace {
 
@@ -197,9 +198,13 @@ shell::MakerTable Makers() { return kMakers; }
 
 }  // namespace editor
 
+namespace shell {
+
 // The page background takes every press that no control of the page takes, so that a
 // press there neither drags the window nor restarts the eyedropper's capture.
 bool MainWindow::PPBack_MouseDown(platform::RoundRectangle&, int, int) { return true; }
 
 // Only the rounded border shows; the page shows through the fill.
 void MainWindow::PPBack_Open(platform::RoundRectangle& r) { r.SetFillColor(Color(0xFF000000u)); }
+
+}  // namespace shell

@@ -7,6 +7,8 @@
 #include "editor/ColorModels.h"
 #include "shell/MainWindow.h"
 
+namespace shell {
+
 using editor::ColorModel;
 using editor::Triple;
 
@@ -111,3 +113,5 @@ void MainWindow::LABS_ValueChanged(platform::Slider& s) {
     const editor::Point star = editor::MarkerPosition(ColorModel::Lab, Values(LABS));
     MakePicture(star.x, star.y);
 }
+
+}  // namespace shell

@@ -4,6 +4,8 @@
 #include "shell/MainWindow.h"
 #include "shell/Resources.h"
 
+namespace shell {
+
 using editor::ColorModel;
 
 namespace {
@@ -49,3 +51,5 @@ bool MainWindow::RGBRA_MouseDown(platform::Rectangle& r, int, int) {
 }
 
 void MainWindow::RGBRA_MouseUp(platform::Rectangle& r, int, int) { RaisedBevel(r); }
+
+}  // namespace shell

@@ -2,7 +2,7 @@
 
 #include "guidebrows/MainMenuBar.h"
 #include "platform/Errors.h"
-#include "platform/System.h"
+#include "platform/Files.h"
 
 namespace guidebrows {
 

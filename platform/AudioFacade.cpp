@@ -6,7 +6,7 @@
 #include <mutex>
 
 #include "platform/Errors.h"
-#include "platform/System.h"
+#include "platform/Files.h"
 #include "platform/audio/AudioLog.h"
 #include "platform/audio/PluginApi.h"
 #include "platform/audio/Sound.h"

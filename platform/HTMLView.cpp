@@ -23,10 +23,10 @@
 #include "platform/DragItem.h"
 #include "platform/Errors.h"
 #include "platform/FileDrop.h"
+#include "platform/Files.h"
 #include "platform/Memory.h"
 #include "platform/NativeWidget.h"
 #include "platform/PageCheck.h"
-#include "platform/System.h"
 #include "platform/Window.h"
 
 namespace fs = std::filesystem;

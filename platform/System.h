@@ -1,9 +1,7 @@
 #pragma once
-// Services of the desktop: clipboard, keyboard and pointer, screens, files and
-// launching other programs, the system's bevel colours and cursor.
-#include <filesystem>
+// Services of the desktop: clipboard, keyboard and pointer, screens, the system's bevel
+// colours and cursor.
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "platform/Color.h"
@@ -62,37 +60,5 @@ void SetPointingHandCursor();
 Color LightBevelColor();
 Color DarkBevelColor();
 }  // namespace System
-
-namespace Files {
-std::filesystem::path ExecutableFile();
-// Tests and benchmarks live outside the application folder: they name the program file
-// they stand for, and every folder of the program is then found from it.
-void SetProgramFile(const std::filesystem::path& file);
-// The user's application-data folder; empty when there is none.
-std::filesystem::path ApplicationDataFolder();
-// The folder that holds the running program's ".app" folder.
-std::filesystem::path FolderForEmptyPath();
-// "X.app" runs X.app/Contents/bin/X; other files open with the desktop's handler.
-// Returns false, with the reason on stderr, when nothing could be started.
-bool Launch(const std::filesystem::path& item, bool activate = true);
-// Test use: the process the last successful Launch started; 0 before any.
-long long LastLaunchedProcess();
-// Replaces the file in one step: written to a temporary file beside it, "<name>.saving.XXXXXX",
-// that is renamed over it once every write, the flush to disk and the close succeeded; on any
-// failure the old file stays as it was and the temporary file goes. Such files that an earlier
-// save left behind are removed first. Writes only where the path, or the target of a link
-// there, is a regular file or does not exist: a FIFO, a device or a folder is left as it is
-// and the write fails.
-bool WriteAtomically(const std::filesystem::path& file, const std::string& content,
-                     std::string* error = nullptr);
-// The whole text of a regular file (or of a link's regular target) of at most maxBytes.
-// Never waits: a FIFO, a device or a folder is refused unread, and so is a longer file.
-std::optional<std::string> ReadText(const std::filesystem::path& file, std::string* error = nullptr,
-                                    size_t maxBytes = size_t(1) << 20);
-// Renames the file (a link itself, not its target) to the first free name of file.bad,
-// file.bad.2 ... file.bad.9, never over an existing one; the new path, or nothing.
-std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file,
-                                               std::string* error = nullptr);
-}  // namespace Files
 
 }  // namespace platform

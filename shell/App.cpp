@@ -3,13 +3,15 @@
 #include <memory>
 
 #include "platform/Errors.h"
+#include "platform/Files.h"
 #include "platform/Memory.h"
 #include "platform/Native.h"
-#include "platform/System.h"
 #include "shell/FileTypes.h"
 #include "shell/MainWindow.h"
 #include "shell/Module1.h"
 #include "shell/TintwellMenu.h"
+
+namespace shell {
 
 App::App() = default;
 
@@ -73,3 +75,5 @@ void Main() {
 }
 
 }  // namespace startup
+
+}  // namespace shell

@@ -4,6 +4,8 @@
 
 #include "platform/Application.h"
 
+namespace shell {
+
 class App : public platform::Application {
 public:
     App();
@@ -38,3 +40,5 @@ void LateStartup();
 void MakeDefaultView();
 App& TheApp();
 }  // namespace startup
+
+}  // namespace shell

@@ -1,13 +1,15 @@
 #include "shell/MainWindow.h"
 
+#include "platform/ColorCode.h"
 #include "platform/Errors.h"
 #include "platform/System.h"
 #include "shell/App.h"
-#include "shell/ColorCode.h"
 #include "shell/CreationOrder.h"
 #include "shell/Makers.h"
 #include "shell/Module1.h"
 #include "shell/TintwellMenu.h"
+
+namespace shell {
 
 MainWindow* MainWindow::current_ = nullptr;
 
@@ -83,7 +85,7 @@ void MainWindow::MemoryColorsChanged() {
 }
 
 bool MainWindow::EditCopy_Action() {
-    platform::Clipboard::SetText(ColorCode(selectColor));
+    platform::Clipboard::SetText(platform::ColorCode(selectColor));
     return true;
 }
 
@@ -131,3 +133,5 @@ void MainWindow::DelayTimer_Action() {
     for (int j = 0; j <= 28; ++j) CST(j).SetVisible(true);
     for (int k = 0; k <= 20; ++k) ST(k).SetVisible(true);
 }
+
+}  // namespace shell

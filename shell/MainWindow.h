@@ -21,6 +21,8 @@ namespace colorname {
 struct CatalogEntry;
 }
 
+namespace shell {
+
 class MainWindow : public platform::Window {
 public:
     using Color = platform::Color;
@@ -231,3 +233,5 @@ public:
 private:
     static MainWindow* current_;
 };
+
+}  // namespace shell

@@ -4,9 +4,9 @@
 #include <span>
 #include <string_view>
 
-class MainWindow;
-
 namespace shell {
+
+class MainWindow;
 
 // Makes member index of the set (-1: the single control) with its design values and then its
 // handlers; false when that member is not one of this folder's.

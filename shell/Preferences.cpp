@@ -6,10 +6,12 @@
 #include <system_error>
 
 #include "platform/Errors.h"
+#include "platform/Files.h"
 #include "platform/Json.h"
-#include "platform/System.h"
 #include "shell/App.h"
 #include "shell/MainWindow.h"
+
+namespace shell {
 
 namespace fs = std::filesystem;
 
@@ -118,3 +120,5 @@ bool App::LoadPreferences() {
     keepAside_ = !all;
     return all;
 }
+
+}  // namespace shell

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/Errors.h"
-#include "platform/System.h"
+#include "platform/Files.h"
 
 namespace fs = std::filesystem;
 

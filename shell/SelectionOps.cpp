@@ -1,9 +1,11 @@
 // The operations every pick goes through.
+#include "platform/ColorCode.h"
 #include "platform/InputSource.h"
 #include "platform/System.h"
 #include "platform/audio/Speech.h"
-#include "shell/ColorCode.h"
 #include "shell/MainWindow.h"
+
+namespace shell {
 
 namespace {
 
@@ -53,7 +55,7 @@ void MainWindow::SetColorCV() {
 
 void MainWindow::SetCripboard() {
     if (spoitFlag) return;
-    platform::Clipboard::SetText(ColorCode(selectColor));
+    platform::Clipboard::SetText(platform::ColorCode(selectColor));
 }
 
 void MainWindow::SpeakColor(const std::string& text, platform::Language latin) {
@@ -69,3 +71,5 @@ void MainWindow::KeyScript(int64_t selector) {
     input::SelectInputSource(source);
     input::Release(source);
 }
+
+}  // namespace shell

@@ -2,8 +2,8 @@
 // the speech button, with their design values and handlers.
 #include <array>
 
+#include "platform/ColorCode.h"
 #include "platform/Design.h"
-#include "shell/ColorCode.h"
 #include "shell/MainWindow.h"
 #include "shell/Makers.h"
 #include "shell/Module1.h"
@@ -226,12 +226,10 @@ constexpr MakerRow kMakers[] = {
 
 MakerTable Makers() { return kMakers; }
 
-}  // namespace shell
-
 // Preview palette.
 
 void MainWindow::ApplyToPreviewTarget(Color colour, const std::string& name) {
-    const std::string code = ColorCode(colour);
+    const std::string code = platform::ColorCode(colour);
     if (RB(0).Value()) {
         PaletRA.SetFillColor(colour);
         HSt(0).SetText(code);
@@ -295,3 +293,5 @@ void MainWindow::TP_Open() {
     MakeWebSafePalette();
     cIndex[0] = 141;
 }
+
+}  // namespace shell

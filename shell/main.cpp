@@ -7,10 +7,10 @@
 int main(int argc, char** argv) {
     platform::Runtime runtime(argc, argv);
     try {
-        startup::Main();
+        shell::startup::Main();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "Tintwell could not start: %s\n", e.what());
         return 1;
     }
-    return runtime.Exec(startup::TheApp());
+    return runtime.Exec(shell::startup::TheApp());
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/ColorCode.h"
+#include "platform/ColorCode.h"
 
 namespace tools {
 
@@ -19,7 +19,7 @@ CopyArea CloseUpArea(int x, int y, int width, int height) {
 }
 
 std::array<std::string, 3> ByteCodes(platform::Color c) {
-    const std::string code = ColorCode(c);
+    const std::string code = platform::ColorCode(c);
     return {code.substr(0, 2), code.substr(2, 2), code.substr(4, 2)};
 }
 

@@ -2,14 +2,17 @@
 // 30 ms sampling tick with its close-up and read-outs, and the caught-colour swatch.
 #include <memory>
 
+#include "platform/ColorCode.h"
 #include "platform/Errors.h"
+#include "platform/Files.h"
 #include "platform/Native.h"
 #include "platform/System.h"
-#include "shell/ColorCode.h"
 #include "shell/MainWindow.h"
 #include "shell/Module1.h"
 #include "shell/Resources.h"
 #include "tools/CloseUp.h"
+
+namespace shell {
 
 using platform::Color;
 using platform::Picture;
@@ -153,7 +156,7 @@ bool MainWindow::MouseRA1_MouseDown(platform::Rectangle& r, int, int) {
     SetColorCV();
     SetCripboard();
     // The caught colour by its own name; a colour picked since the catch by its code.
-    const std::string name = selectColor == r.FillColor() ? "SpoitColor" : ColorCode(selectColor);
+    const std::string name = selectColor == r.FillColor() ? "SpoitColor" : platform::ColorCode(selectColor);
     ApplyToPreviewTarget(selectColor, name);
     return true;
 }
@@ -172,3 +175,5 @@ void MainWindow::CEF_Open(platform::TextField& field) {
 }
 
 void MainWindow::MouseCVRA_Open(platform::Rectangle& r) { r.SetFillColor(kTransparent); }
+
+}  // namespace shell

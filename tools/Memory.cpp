@@ -6,6 +6,8 @@
 #include "shell/MainWindow.h"
 #include "shell/Resources.h"
 
+namespace shell {
+
 using platform::Color;
 
 bool MainWindow::MRA_MouseDown(platform::Rectangle& r, int, int) {
@@ -48,3 +50,5 @@ void MainWindow::MemoryClear_Action(platform::PushButton&) {
     for (int i = 0; i < MainWindow::kMemoryCount; ++i) MRA(i).SetFillColor(Color(0xFFFFFF));
     MemoryColorsChanged();
 }
+
+}  // namespace shell

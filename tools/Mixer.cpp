@@ -7,6 +7,8 @@
 #include "shell/Resources.h"
 #include "tools/MixColors.h"
 
+namespace shell {
+
 using platform::Color;
 
 void MainWindow::MixRA_Open(platform::Rectangle& r) {
@@ -46,3 +48,5 @@ void MainWindow::MixedClear_Action(platform::PushButton&) {
     selectColor = Color(0xFFFFFF);
     MixPicture->GetGraphics().SetDrawingColor(Color(0xFFFFFF));
 }
+
+}  // namespace shell

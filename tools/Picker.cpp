@@ -3,6 +3,8 @@
 #include "shell/MainWindow.h"
 #include "shell/Resources.h"
 
+namespace shell {
+
 bool MainWindow::PickerCV_MouseDown(platform::Canvas& c, int, int) {
     c.SetBackdrop(resources::ColorPikerB());
     if (!platform::SelectColor(selectColor, "カラーの選択")) return true;
@@ -19,3 +21,5 @@ void MainWindow::PickerCV_MouseUp(platform::Canvas& c, int, int) {
 void MainWindow::PickerCV_MouseEnter(platform::Canvas& c) { c.SetBackdrop(resources::ColorPiker1()); }
 
 void MainWindow::PickerCV_MouseExit(platform::Canvas& c) { c.SetBackdrop(resources::ColorPiker0()); }
+
+}  // namespace shell

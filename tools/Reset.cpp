@@ -3,6 +3,8 @@
 #include "shell/MainWindow.h"
 #include "shell/Resources.h"
 
+namespace shell {
+
 using platform::Color;
 
 bool MainWindow::ResetCV_MouseDown(platform::Canvas& c, int, int) {
@@ -37,3 +39,5 @@ void MainWindow::ResetCV_MouseUp(platform::Canvas& c, int, int) { c.SetBackdrop(
 void MainWindow::ResetCV_MouseEnter(platform::Canvas& c) { c.SetBackdrop(resources::Reset1()); }
 
 void MainWindow::ResetCV_MouseExit(platform::Canvas& c) { c.SetBackdrop(resources::Reset0()); }
+
+}  // namespace shell

@@ -14,6 +14,7 @@ using platform::FontSpec;
 using platform::LabelDesign;
 using platform::Rect;
 using platform::SwatchDesign;
+using shell::MainWindow;
 
 namespace {
 

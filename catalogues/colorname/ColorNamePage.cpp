@@ -5,6 +5,8 @@
 #include "catalogues/colorname/ColorNameTable.h"
 #include "shell/Makers.h"
 
+using shell::MainWindow;
+
 namespace colorname {
 
 namespace {
@@ -56,7 +58,11 @@ shell::MakerTable Makers() { return kMakers; }
 
 }  // namespace colorname
 
+namespace shell {
+
 bool MainWindow::CRA_MouseDown(platform::Rectangle& r, int, int) {
     return catalogues::PickSwatch(*this, CRA, r,
                                   {.remembered = 0, .pickedNames = &PM0, .spokenNames = &SpeakPM0});
 }
+
+}  // namespace shell

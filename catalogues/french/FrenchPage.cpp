@@ -10,6 +10,8 @@
 #include "catalogues/french/FrenchTable.h"
 #include "shell/Makers.h"
 
+using shell::MainWindow;
+
 namespace french {
 
 namespace {
@@ -98,6 +100,8 @@ shell::MakerTable Makers() { return kMakers; }
 
 }  // namespace french
 
+namespace shell {
+
 bool MainWindow::FRA_MouseDown(platform::Rectangle& r, int, int) {
     return catalogues::PickSwatch(*this, FRA, r,
                                   {.remembered = 5,
@@ -105,3 +109,5 @@ bool MainWindow::FRA_MouseDown(platform::Rectangle& r, int, int) {
                                    .spokenNames = &PM3,
                                    .language = platform::Language::French});
 }
+
+}  // namespace shell

@@ -6,6 +6,8 @@
 #include "catalogues/jisenglish/JisEnglishTable.h"
 #include "shell/Makers.h"
 
+using shell::MainWindow;
+
 namespace jisenglish {
 
 namespace {
@@ -82,6 +84,8 @@ shell::MakerTable Makers() { return kMakers; }
 
 }  // namespace jisenglish
 
+namespace shell {
+
 // Row i by column k of cells, each one cell size on from the template, which stands one cell
 // left of the first column; then the colours in index order, blue rising fastest.
 void MainWindow::MakeWebSafePalette() {
@@ -113,3 +117,5 @@ bool MainWindow::WRA_MouseDown(platform::Rectangle& r, int, int) {
     return catalogues::PickSwatch(*this, WRA, r,
                                   {.remembered = 3, .fixedName = jisenglish::kWebCellName});
 }
+
+}  // namespace shell

@@ -9,6 +9,8 @@
 #include "catalogues/jisjapanese/JisJapaneseTable.h"
 #include "shell/Makers.h"
 
+using shell::MainWindow;
+
 namespace jisjapanese {
 
 namespace {
@@ -69,7 +71,11 @@ shell::MakerTable Makers() { return kMakers; }
 
 }  // namespace jisjapanese
 
+namespace shell {
+
 bool MainWindow::JRA_MouseDown(platform::Rectangle& r, int, int) {
     return catalogues::PickSwatch(*this, JRA, r,
                                   {.remembered = 2, .pickedNames = &PM2, .spokenNames = &PM2});
 }
+
+}  // namespace shell

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Color.h"
-#include "shell/ColorCode.h"
+#include "platform/ColorCode.h"
 
 using platform::Color;
 
@@ -12,7 +12,7 @@ TEST(ColorCode, SixUpperCaseDigitsWithoutAlpha) {
         {0x00000000, "000000"}, {0x00FFFFFF, "FFFFFF"}, {0x000A141E, "0A141E"},
         {0x00ABCDEF, "ABCDEF"}, {0xFF123456, "123456"}, {0x80000001, "000001"},
     };
-    for (const auto& [value, code] : cases) EXPECT_EQ(ColorCode(Color(value)), code) << value;
+    for (const auto& [value, code] : cases) EXPECT_EQ(platform::ColorCode(Color(value)), code) << value;
 }
 
 TEST(ColorText, WritesAlphaAndChannelsAfterAmpersandH) {

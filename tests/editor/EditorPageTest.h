@@ -28,9 +28,9 @@ protected:
     }
     void TearDown() override { platform::AudioLog::Enable(false); }
     // The open window: a test may build a fresh one (a restart) part-way through.
-    MainWindow& w() { return MainWindow::Shared(); }
+    shell::MainWindow& w() { return shell::MainWindow::Shared(); }
 
-    MainWindow::Set<platform::Slider>& Sliders(ColorModel m) {
+    shell::MainWindow::Set<platform::Slider>& Sliders(ColorModel m) {
         switch (m) {
             case ColorModel::RGB: return w().RGBS;
             case ColorModel::CMY: return w().CMYS;
@@ -39,7 +39,7 @@ protected:
         }
         return w().RGBS;
     }
-    MainWindow::Set<platform::TextField>& Fields(ColorModel m) {
+    shell::MainWindow::Set<platform::TextField>& Fields(ColorModel m) {
         switch (m) {
             case ColorModel::RGB: return w().RGBEF;
             case ColorModel::CMY: return w().CMYEF;

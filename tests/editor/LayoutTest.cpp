@@ -7,6 +7,7 @@
 using editor::ColorModel;
 using editor::Triple;
 using platform::Color;
+using shell::MainWindow;
 
 namespace {
 

@@ -1,12 +1,13 @@
 #include <string>
 
+#include "platform/ColorCode.h"
 #include "platform/System.h"
-#include "shell/ColorCode.h"
 #include "tests/editor/EditorPageTest.h"
 
 using editor::ColorModel;
 using editor::Triple;
 using platform::Color;
+using shell::MainWindow;
 using testing_support::LooksPressed;
 using testing_support::LooksRaised;
 
@@ -92,9 +93,9 @@ TEST_F(Swatches, ApplyMakesTheShownColourCurrentForMixerClipboardAndPreview) {
         EXPECT_EQ(Clicks(), clicks + 1);
         EXPECT_EQ(w().selectColor, shown);
         EXPECT_EQ(w().MixRA.FillColor(), shown);
-        EXPECT_EQ(platform::Clipboard::Text(), ColorCode(shown));
+        EXPECT_EQ(platform::Clipboard::Text(), platform::ColorCode(shown));
         EXPECT_EQ(w().EF(c.target).Text(), c.name);
-        EXPECT_EQ(w().HSt(c.target).Text(), ColorCode(shown));
+        EXPECT_EQ(w().HSt(c.target).Text(), platform::ColorCode(shown));
         if (c.target == 0) EXPECT_EQ(w().PaletRA.FillColor(), shown);
         if (c.target == 1) EXPECT_EQ(w().SST(2).TextColor(), shown);
         if (c.target == 2) EXPECT_EQ(w().Ln(1).FillColor(), shown);

@@ -8,6 +8,7 @@
 #include "guidebrows/FileTypeGroup1.h"
 #include "guidebrows/MainMenuBar.h"
 #include "platform/FileType.h"
+#include "platform/Files.h"
 #include "platform/System.h"
 #include "tests/platform/FileDragDriver.h"
 

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
+#include "platform/Files.h"
 #include "platform/Native.h"
-#include "platform/System.h"
 #include "platform/Window.h"
 #include "shell/Module1.h"
 #include "tests/support/TestWindow.h"
@@ -43,7 +43,7 @@ TEST(NativeRuntimeTest, SmallControlSizeShrinksARadioButtonsFont) {
 
 TEST(AboutTest, ShowsThePanelWithTheVersion) {
     testing_support::FreshWindow();
-    EXPECT_TRUE(startup::TheApp().HandleMenu("About"));
+    EXPECT_TRUE(shell::startup::TheApp().HandleMenu("About"));
     QMessageBox* box = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == "AboutPanel" && w->isVisible()) box = qobject_cast<QMessageBox*>(w);

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMainWindow>
 
+#include "platform/Files.h"
 #include "platform/Menu.h"
 #include "platform/System.h"
 #include "shell/FileTypes.h"
@@ -18,6 +19,8 @@
 #include "tests/support/TestWindow.h"
 
 using platform::MenuItem;
+using shell::App;
+using shell::MainWindow;
 using testing_support::FreshWindow;
 
 namespace {
@@ -80,7 +83,7 @@ TEST(MenuTest, ItemsShowTheirTextShortcutAndOnlyBoundOnesAreEnabled) {
 
 TEST(MenuTest, CopyGoesToTheWindowHelpAndAboutToTheApplication) {
     MainWindow& w = FreshWindow();
-    App& app = startup::TheApp();
+    App& app = shell::startup::TheApp();
     EXPECT_TRUE(app.HasMenuHandler("Help"));
     EXPECT_TRUE(app.HasMenuHandler("About"));
     EXPECT_FALSE(app.HasMenuHandler("EditCopy"));
@@ -113,7 +116,7 @@ bool EndsWithin(long long pid, std::chrono::seconds limit) {
 // first and ends, so one viewer stays.
 TEST(MenuTest, HelpTwiceReturnsFalseAndLeavesOneViewer) {
     FreshWindow();
-    App& app = startup::TheApp();
+    App& app = shell::startup::TheApp();
     EXPECT_FALSE(app.HandleMenu("Help"));
     const long long first = platform::Files::LastLaunchedProcess();
     if (first == 0) GTEST_SKIP() << "the help viewer is not built; Help reported it on stderr";

@@ -19,6 +19,9 @@
 #include "platform/Json.h"
 #include "tests/support/TestWindow.h"
 
+using shell::App;
+using shell::MainWindow;
+
 namespace fs = std::filesystem;
 using platform::Color;
 using testing_support::FreshWindow;
@@ -46,7 +49,7 @@ protected:
         w_ = &FreshWindow();
         if (w_->MRA.Bound() < 20) GTEST_SKIP() << "memory swatches not built";
     }
-    App& app() { return startup::TheApp(); }
+    App& app() { return shell::startup::TheApp(); }
     fs::path file_;
     MainWindow* w_ = nullptr;
 };
@@ -297,7 +300,7 @@ TEST_F(PreferencesTest, ABadFileIsReadBoundedAndKeptOrLeftAloneNeverOverwritten)
         ::setrlimit(RLIMIT_AS, &capped);
         testing::internal::CaptureStderr();
         const auto start = std::chrono::steady_clock::now();
-        const bool loaded = LoadAsAUser(startup::TheApp());
+        const bool loaded = LoadAsAUser(shell::startup::TheApp());
         const auto took = std::chrono::steady_clock::now() - start;
         const std::string loadErr = testing::internal::GetCapturedStderr();
         ::setrlimit(RLIMIT_AS, &was);

@@ -7,6 +7,7 @@
 #include "tests/support/TestWindow.h"
 
 using platform::Color;
+using shell::MainWindow;
 using testing_support::FreshWindow;
 
 TEST(SetCripboardTest, CopiesTheSixDigitCodeUnlessTheEyedropperIsOn) {

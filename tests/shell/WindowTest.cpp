@@ -13,6 +13,7 @@
 #include "tests/support/TestWindow.h"
 
 using platform::Color;
+using shell::MainWindow;
 using testing_support::FreshWindow;
 
 TEST(MainWindowTest, OpensTitledFixedAndWithItsStartState) {

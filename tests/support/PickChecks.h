@@ -16,7 +16,7 @@ struct Preview {
     std::array<std::string, 3> names, codes;
     bool operator==(const Preview&) const = default;
 
-    static Preview Of(MainWindow& w) {
+    static Preview Of(shell::MainWindow& w) {
         Preview p;
         p.palet = w.PaletRA.FillColor();
         for (int k = 0; k < 3; ++k) {
@@ -30,7 +30,7 @@ struct Preview {
 };
 
 // Turns on the radio button of one preview target; -1 turns all three off.
-inline void ChooseTarget(MainWindow& w, int target) {
+inline void ChooseTarget(shell::MainWindow& w, int target) {
     for (int k = 0; k < 3; ++k) w.RB(k).SetValue(k == target);
 }
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "platform/Application.h"
-#include "platform/System.h"
+#include "platform/Files.h"
 
 int main(int argc, char** argv) {
     if (!std::getenv("DISPLAY") || !std::getenv("TW_USE_X")) setenv("QT_QPA_PLATFORM", "offscreen", 1);

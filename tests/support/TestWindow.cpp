@@ -5,11 +5,13 @@
 
 #include "platform/System.h"
 
+using shell::MainWindow;
+
 namespace testing_support {
 
 MainWindow& FreshWindow() {
     if (MainWindow* old = MainWindow::Current()) delete old;
-    startup::Main();
+    shell::startup::Main();
     Pump();
     return MainWindow::Shared();
 }

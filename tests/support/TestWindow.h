@@ -13,7 +13,7 @@ namespace testing_support {
 
 // A new application object and main window, opened as at start-up. The previous
 // window, if any, is closed and deleted first.
-MainWindow& FreshWindow();
+shell::MainWindow& FreshWindow();
 
 // Lets queued events run for about ms milliseconds.
 void Pump(int ms = 0);

@@ -4,14 +4,15 @@
 
 #include <cstdlib>
 
+#include "platform/ColorCode.h"
 #include "platform/System.h"
-#include "shell/ColorCode.h"
 #include "shell/Resources.h"
 #include "tests/tools/ToolsTest.h"
 
 using platform::Clipboard::Text;
 using platform::Color;
 using platform::Picture;
+using shell::MainWindow;
 using testing_support::LooksPressed;
 using testing_support::LooksRaised;
 

@@ -6,6 +6,7 @@
 
 using platform::Color;
 using platform::Rect;
+using shell::MainWindow;
 using tools_test::ToolsTest;
 
 namespace {

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "platform/Files.h"
 #include "platform/Json.h"
 
 #include "shell/App.h"
@@ -8,6 +9,8 @@
 
 using platform::Clipboard::Text;
 using platform::Color;
+using shell::App;
+using shell::MainWindow;
 using testing_support::kShift;
 using testing_support::LooksPressed;
 using testing_support::LooksRaised;
@@ -158,7 +161,7 @@ TEST_F(MemoryTest, StoredColoursComeBackAfterARestart) {
     Press(m.MRA(0), {.command = true});
     m.selectColor = Color(0x0B0B0B);
     Press(m.MRA(19), {.command = true});
-    startup::TheApp().SavePreferences();  // what quitting does
+    shell::startup::TheApp().SavePreferences();  // what quitting does
 
     MainWindow& again = testing_support::FreshWindow();
     EXPECT_EQ(again.MRA(0).FillColor(), Color(0xC0FFEE));

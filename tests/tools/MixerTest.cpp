@@ -3,6 +3,7 @@
 
 using platform::Clipboard::Text;
 using platform::Color;
+using shell::MainWindow;
 using testing_support::kShift;
 using testing_support::LooksPressed;
 using testing_support::LooksRaised;

@@ -2,13 +2,14 @@
 
 #include <QApplication>
 
+#include "platform/ColorCode.h"
 #include "platform/ColorPanel.h"
-#include "shell/ColorCode.h"
 #include "shell/Resources.h"
 #include "tests/tools/ToolsTest.h"
 
 using platform::Clipboard::Text;
 using platform::Color;
+using shell::MainWindow;
 using testing_support::LooksPressed;
 using testing_support::LooksRaised;
 
@@ -97,7 +98,7 @@ TEST_F(PickerTest, AChoiceReachesThePreviewTargetAndTheCurrentColourOnly) {
         Click(m.PickerCV);
         EXPECT_EQ(m.selectColor, c.colour);
         EXPECT_EQ(m.EF(c.radio).Text(), "PikerSelectColor") << c.radio;
-        EXPECT_EQ(m.HSt(c.radio).Text(), ColorCode(c.colour)) << c.radio;
+        EXPECT_EQ(m.HSt(c.radio).Text(), platform::ColorCode(c.colour)) << c.radio;
         if (c.radio == 0) EXPECT_EQ(m.PaletRA.FillColor(), c.colour);
         if (c.radio == 1)
             for (int i = 0; i < 3; ++i) EXPECT_EQ(m.SST(i).TextColor(), c.colour);

@@ -26,7 +26,7 @@ protected:
         platform::AudioLog::Enable(false);
     }
     // The open window: a test may build a fresh one (a restart) part-way through.
-    MainWindow& w() { return MainWindow::Shared(); }
+    shell::MainWindow& w() { return shell::MainWindow::Shared(); }
 
     // A press at the control's centre; Release ends it there.
     void Press(const platform::Control& c, platform::Modifiers held = {}) {
@@ -68,6 +68,8 @@ protected:
 };
 
 // The colour the mixer's picture carries: what a drag from the well takes along.
-inline platform::Color Carrier(MainWindow& m) { return m.MixPicture->GetGraphics().DrawingColor(); }
+inline platform::Color Carrier(shell::MainWindow& m) {
+    return m.MixPicture->GetGraphics().DrawingColor();
+}
 
 }  // namespace tools_test

@@ -9,6 +9,7 @@
 using colorname_testing::PressSwatch;
 using colorname_testing::RevealedWindow;
 using platform::Color;
+using shell::MainWindow;
 using testing_support::FreshWindow;
 namespace cn = colorname;
 

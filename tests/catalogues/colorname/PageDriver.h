@@ -5,14 +5,14 @@
 namespace colorname_testing {
 
 // A window as at start, four seconds on: the page's swatches and labels are shown.
-inline MainWindow& RevealedWindow() {
-    MainWindow& w = testing_support::FreshWindow();
+inline shell::MainWindow& RevealedWindow() {
+    shell::MainWindow& w = testing_support::FreshWindow();
     w.DelayTimer.Fire();
     return w;
 }
 
 // A press and release in the middle of swatch i.
-inline void PressSwatch(MainWindow& w, int i, platform::Modifiers held = {}) {
+inline void PressSwatch(shell::MainWindow& w, int i, platform::Modifiers held = {}) {
     testing_support::Click(w, w.CRA(i), held);
 }
 

@@ -16,6 +16,7 @@
 using colorname_testing::PressSwatch;
 using colorname_testing::RevealedWindow;
 using platform::Color;
+using shell::MainWindow;
 using testing_support::ChooseTarget;
 using testing_support::kShift;
 using testing_support::Logged;

@@ -12,15 +12,15 @@ namespace french_testing {
 inline constexpr int kTab = french::kPage - 1;
 
 // A window as at start, four seconds on, with the French page chosen.
-inline MainWindow& RevealedWindow() {
-    MainWindow& w = testing_support::FreshWindow();
+inline shell::MainWindow& RevealedWindow() {
+    shell::MainWindow& w = testing_support::FreshWindow();
     w.DelayTimer.Fire();
     w.TP.SetValue(kTab);
     return w;
 }
 
 // A press and release in the middle of swatch i.
-inline void PressSwatch(MainWindow& w, int i, platform::Modifiers held = {}) {
+inline void PressSwatch(shell::MainWindow& w, int i, platform::Modifiers held = {}) {
     testing_support::Click(w, w.FRA(i), held);
 }
 
@@ -30,7 +30,7 @@ struct PageLabel {
     std::string name;
 };
 
-inline std::vector<PageLabel> PageLabels(MainWindow& w) {
+inline std::vector<PageLabel> PageLabels(shell::MainWindow& w) {
     std::vector<PageLabel> labels;
     for (const french::Run& r : french::kRuns) {
         const std::string k = std::to_string(r.code.index);

@@ -11,6 +11,7 @@ using french_testing::kTab;
 using french_testing::PageLabels;
 using french_testing::RevealedWindow;
 using platform::Color;
+using shell::MainWindow;
 using testing_support::FreshWindow;
 namespace fr = french;
 

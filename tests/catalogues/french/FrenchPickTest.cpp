@@ -11,6 +11,7 @@ using french_testing::kTab;
 using french_testing::PressSwatch;
 using french_testing::RevealedWindow;
 using platform::Color;
+using shell::MainWindow;
 using testing_support::kShift;
 using testing_support::LooksPressed;
 using testing_support::LooksRaised;

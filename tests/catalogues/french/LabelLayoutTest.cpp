@@ -20,6 +20,7 @@
 using french_testing::PageLabels;
 using french_testing::RevealedWindow;
 using platform::Rect;
+using shell::MainWindow;
 namespace fr = french;
 
 namespace {

@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "catalogues/jisenglish/JisEnglishTable.h"
-#include "shell/ColorCode.h"
+#include "platform/ColorCode.h"
 #include "shell/Makers.h"
 #include "tests/catalogues/jisenglish/PageDriver.h"
 
 using jisenglish_testing::PageWindow;
 using platform::Color;
+using shell::MainWindow;
 using testing_support::FreshWindow;
 namespace je = jisenglish;
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "catalogues/jisenglish/JisEnglishTable.h"
+#include "platform/ColorCode.h"
 #include "platform/System.h"
 #include "platform/audio/AudioLog.h"
-#include "shell/ColorCode.h"
 #include "tests/catalogues/jisenglish/PageDriver.h"
 #include "tests/support/PickChecks.h"
 
@@ -17,6 +17,7 @@ using jisenglish_testing::PageWindow;
 using jisenglish_testing::PressCell;
 using jisenglish_testing::PressSwatch;
 using platform::Color;
+using shell::MainWindow;
 using testing_support::ChooseTarget;
 using testing_support::kShift;
 using testing_support::Logged;
@@ -81,11 +82,11 @@ TEST(JisEnglishPick, PickShowsTheEntryOnTheChosenPreviewTarget) {
             PressSwatch(w, c.index);
 
         const Color colour(c.colour);
-        EXPECT_EQ(Preview::Of(w), Served(before, c.target, colour, c.picked, ColorCode(colour)));
+        EXPECT_EQ(Preview::Of(w), Served(before, c.target, colour, c.picked, platform::ColorCode(colour)));
         EXPECT_EQ(w.selectColor, colour);
         EXPECT_EQ(w.selectColor2, colour);
         EXPECT_EQ(w.MixRA.FillColor(), colour);
-        EXPECT_EQ(platform::Clipboard::Text(), ColorCode(colour));
+        EXPECT_EQ(platform::Clipboard::Text(), platform::ColorCode(colour));
         EXPECT_EQ(w.cIndex[1], cell ? 0 : c.index);
         EXPECT_EQ(w.cIndex[3], cell ? c.index : 0);
         EXPECT_EQ(w.cIndex[0], 141);
@@ -106,8 +107,8 @@ TEST(JisEnglishPick, EverySwatchShowsItsRowAndCopiesItsColour) {
         PressSwatch(w, e.index);
         EXPECT_EQ(w.cIndex[1], e.index);
         EXPECT_EQ(w.EF(0).Text(), e.pickedName);
-        EXPECT_EQ(w.HSt(0).Text(), ColorCode(e.colour));
-        EXPECT_EQ(platform::Clipboard::Text(), ColorCode(e.colour));
+        EXPECT_EQ(w.HSt(0).Text(), platform::ColorCode(e.colour));
+        EXPECT_EQ(platform::Clipboard::Text(), platform::ColorCode(e.colour));
         EXPECT_EQ(w.SpeakPM1.Text(), e.spokenName);
     }
 }

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "catalogues/jisenglish/JisEnglishTable.h"
-#include "shell/ColorCode.h"
+#include "platform/ColorCode.h"
 #include "shell/CreationOrder.h"
 #include "tests/support/MadeControls.h"
 #include "tests/support/DesignChecks.h"
@@ -58,7 +58,7 @@ TEST(JisEnglishEntries, IndexesRunFromZeroAndEveryColourIsOpaque) {
 // Every printed code is the code of its own swatch's colour: the design documents no
 // difference between the two.
 TEST(JisEnglishEntries, PrintedCodesAreTheSwatchColours) {
-    for (const CatalogEntry& e : NamedEntries()) EXPECT_EQ(e.code, ColorCode(e.colour)) << e.index;
+    for (const CatalogEntry& e : NamedEntries()) EXPECT_EQ(e.code, platform::ColorCode(e.colour)) << e.index;
 }
 
 // Filled names without line breaks give each name list one row per entry, 138 in all.

@@ -14,6 +14,7 @@
 #include "tests/support/TestWindow.h"
 
 using platform::Color;
+using shell::MainWindow;
 using testing_support::kShift;
 using testing_support::LooksPressed;
 using testing_support::LooksRaised;

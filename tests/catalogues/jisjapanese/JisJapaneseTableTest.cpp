@@ -1,6 +1,6 @@
 #include "catalogues/jisjapanese/JisJapaneseTable.h"
 
-#include "shell/ColorCode.h"
+#include "platform/ColorCode.h"
 #include "shell/CreationOrder.h"
 #include "tests/support/DesignChecks.h"
 
@@ -52,7 +52,7 @@ TEST(JisJapaneseEntries, IndexesRunFromZeroAndOnlyTheJisEntriesArePrinted) {
         EXPECT_EQ(std::strchr(e.name, '\r'), nullptr);
         EXPECT_EQ(e.colour.Alpha(), 0) << "opaque";
         if (i < kJisCount) {
-            EXPECT_EQ(e.code, ColorCode(e.colour)) << "the printed code is the swatch's colour";
+            EXPECT_EQ(e.code, platform::ColorCode(e.colour)) << "the printed code is the swatch's colour";
             EXPECT_TRUE(IsHiragana(e.reading)) << e.reading;
         } else {
             EXPECT_STREQ(e.code, "");

@@ -3,5 +3,9 @@
 
 #include "platform/Color.h"
 
+namespace platform {
+
 // Six upper-case hexadecimal digits RRGGBB; the alpha byte takes no part.
-std::string ColorCode(platform::Color color);
+std::string ColorCode(Color color);
+
+}  // namespace platform

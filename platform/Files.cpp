@@ -1,0 +1,231 @@
+#include "platform/Files.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/Errors.h"
+
+namespace fs = std::filesystem;
+
+namespace platform {
+
+namespace Files {
+
+static fs::path g_programFile;
+
+void SetProgramFile(const fs::path& file) { g_programFile = file; }
+
+fs::path ExecutableFile() {
+    if (!g_programFile.empty()) return g_programFile;
+    return fs::path(QCoreApplication::applicationFilePath().toStdString());
+}
+
+fs::path ApplicationDataFolder() {
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (dir.isEmpty()) return {};
+    return fs::path(dir.toStdString());
+}
+
+fs::path FolderForEmptyPath() {
+    // bin -> Contents -> X.app -> the folder that holds it
+    fs::path p = ExecutableFile().parent_path();
+    for (int i = 0; i < 3 && p.has_parent_path(); ++i) p = p.parent_path();
+    return p;
+}
+
+static long long g_lastLaunched = 0;
+
+long long LastLaunchedProcess() { return g_lastLaunched; }
+
+bool Launch(const fs::path& item, bool) {
+    fs::path program = item;
+    if (item.extension() == ".app") program = item / "Contents" / "bin" / item.stem();
+    std::error_code ec;
+    if (!fs::exists(program, ec)) {
+        Report("cannot start " + item.string() + ": not found");
+        return false;
+    }
+    qint64 pid = 0;
+    if (!QProcess::startDetached(QString::fromStdString(program.string()), {}, QString(), &pid)) {
+        Report("cannot start " + program.string());
+        return false;
+    }
+    g_lastLaunched = pid;
+    return true;
+}
+
+namespace {
+
+void SetError(std::string* error, const std::string& text) {
+    if (error) *error = text;
+}
+
+// What may be written: nothing there yet, a regular file, or a link to either.
+bool Writable(const fs::path& file, std::string* error) {
+    std::error_code ec;
+    const fs::file_status at = fs::symlink_status(file, ec);
+    if (at.type() == fs::file_type::not_found) return true;
+    const fs::file_status target = fs::is_symlink(at) ? fs::status(file, ec) : at;
+    if (target.type() == fs::file_type::not_found || fs::is_regular_file(target)) return true;
+    SetError(error, file.string() + " is not a regular file");
+    return false;
+}
+
+// The temporary file of a save sits beside its target as "<name>.saving.XXXXXX".
+constexpr const char* kSavingInfix = ".saving.";
+
+// Temporary files that an earlier save left behind (killed before its rename): only
+// regular files of ours with the save's name, and none that a save still holds locked.
+void ClearLeftovers(const fs::path& folder, const std::string& name) {
+    const std::string prefix = name + kSavingInfix;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string entry = it->path().filename().string();
+        if (entry.size() != prefix.size() + 6 || entry.compare(0, prefix.size(), prefix) != 0) continue;
+        const int fd = ::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(it->path().c_str());
+        ::close(fd);
+    }
+}
+
+bool WriteAll(int fd, const std::string& content) {
+    const char* at = content.data();
+    size_t left = content.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, at, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        at += n;
+        left -= size_t(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool WriteAtomically(const fs::path& file, const std::string& content, std::string* error) {
+    if (!Writable(file, error)) return false;
+    std::error_code ec;
+    // Through a link, the file it names is replaced and the link stays.
+    fs::path target = file;
+    if (fs::is_symlink(fs::symlink_status(file, ec))) {
+        target = fs::weakly_canonical(file, ec);
+        if (ec) {
+            SetError(error, ec.message());
+            return false;
+        }
+    }
+    ClearLeftovers(target.parent_path(), target.filename().string());
+
+    std::string temp = target.string() + kSavingInfix + "XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) {
+        SetError(error, std::strerror(errno));
+        return false;
+    }
+    // Held while the file is written, so that a save running beside this one leaves it be.
+    ::flock(fd, LOCK_EX);
+    // The new file keeps the old one's permissions; a first one gets the umask's.
+    struct stat old {};
+    mode_t mode = 0;
+    if (::stat(target.c_str(), &old) == 0) {
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, content) && ::fsync(fd) == 0;
+    int failure = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        failure = errno;
+    }
+    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
+        ok = false;
+        failure = errno;
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        SetError(error, std::strerror(failure));
+    }
+    return ok;
+}
+
+std::optional<std::string> ReadText(const fs::path& file, std::string* error, size_t maxBytes) {
+    struct stat st {};
+    // Looked at before it is opened, so that nothing but a regular file is ever opened.
+    if (::stat(file.c_str(), &st) != 0) {
+        SetError(error, std::strerror(errno));
+        return std::nullopt;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        SetError(error, "not a regular file");
+        return std::nullopt;
+    }
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        SetError(error, std::strerror(errno));
+        return std::nullopt;
+    }
+    std::string text;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (!ok) SetError(error, "not a regular file");
+    // A file already longer than the cap is refused unread; one that grows is caught below.
+    if (ok && size_t(st.st_size) > maxBytes) {
+        SetError(error, "longer than " + std::to_string(maxBytes) + " bytes");
+        ok = false;
+    }
+    char buffer[16384];
+    while (ok) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            SetError(error, std::strerror(errno));
+            ok = false;
+        } else if (text.size() + size_t(n) > maxBytes) {
+            SetError(error, "longer than " + std::to_string(maxBytes) + " bytes");
+            ok = false;
+        } else {
+            text.append(buffer, size_t(n));
+        }
+    }
+    ::close(fd);
+    if (!ok) return std::nullopt;
+    return text;
+}
+
+std::optional<fs::path> MoveAside(const fs::path& file, std::string* error) {
+    for (int n = 1; n <= 9; ++n) {
+        fs::path aside = file;
+        aside += n == 1 ? ".bad" : ".bad." + std::to_string(n);
+        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
+            return aside;
+        if (errno != EEXIST) {
+            SetError(error, std::strerror(errno));
+            return std::nullopt;
+        }
+    }
+    SetError(error, "every name from .bad to .bad.9 is taken");
+    return std::nullopt;
+}
+
+}  // namespace Files
+
+}  // namespace platform
