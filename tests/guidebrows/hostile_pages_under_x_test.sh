@@ -11,6 +11,9 @@ tw_require_tools xdotool xclip xwininfo python3
 tw_make_work
 tw_start_xvfb
 
+# AddressSanitizer's heap keeps freed memory aside: the memory checks mean nothing there.
+heap_figures_apply=1
+ldd "$guidebrows" 2>/dev/null | grep -q libasan && heap_figures_apply=0
 rss_mb() { awk '/VmRSS/{print int($2 / 1024)}' "/proc/$1/status" 2>/dev/null || echo 0; }
 now_ms() { date +%s%3N; }
 # Starts a viewer on PAGE as $viewer, with its window $hw and its memory at start $base.
@@ -75,7 +78,7 @@ while read -r page seconds; do
   show "$work/$page"
   answers_within "$seconds" "$page"
   mb=$(rss_mb "$viewer")
-  [ "$mb" -le $((base + 100)) ] || fail "$page: the viewer grew from $base to $mb MB"
+  [ "$heap_figures_apply" = 0 ] || [ "$mb" -le $((base + 100)) ] || fail "$page: the viewer grew from $base to $mb MB"
 done <<'ROWS'
 tables.html 2
 cells.html 2
@@ -140,7 +143,7 @@ show "$work/small.html"
 answers_within 2 "back to a small page"
 mb=$(rss_mb "$viewer")
 echo "back on a small page: $mb MB"
-[ "$mb" -le $((base + 100)) ] || fail "after the 8 MB page the viewer stays at $mb MB (from $base)"
+[ "$heap_figures_apply" = 0 ] || [ "$mb" -le $((base + 100)) ] || fail "after the 8 MB page the viewer stays at $mb MB (from $base)"
 "$helper" close "$hw"
 tw_ends_within "$viewer" 50 || fail "the viewer runs on after its window closed"
 tw_untrack "$viewer"

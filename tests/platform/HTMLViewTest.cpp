@@ -290,6 +290,13 @@ TEST_F(HTMLViewTest, DropsOnTheViewReachTheWindowUnlessTheViewRefusesThem) {
 
 namespace {
 
+// AddressSanitizer keeps freed memory aside: what the process holds says nothing there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kHeapFiguresApply = false;
+#else
+constexpr bool kHeapFiguresApply = true;
+#endif
+
 long ResidentBytes() {
     long pages = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> pages >> resident;
@@ -409,7 +416,7 @@ TEST_F(HTMLViewTest, PicturesAreDecodedOncePerFileWithinAPixelBudget) {
     for (int i = 0; i < 100; ++i) names += "<img src='big.png?" + std::to_string(i) + "'>";
     w.view.LoadPage(Write("many.html", "<p>many</p>" + names));
     Paint();
-    EXPECT_LT(ResidentBytes() - before, 100L << 20) << "a picture under 100 names";
+    if (kHeapFiguresApply) EXPECT_LT(ResidentBytes() - before, 100L << 20) << "a picture under 100 names";
 
     testing::internal::CaptureStderr();
     w.view.LoadPage(Write("two.html", "<img src='big.png'><img src='big2.png'><img src='big2.png?again'>"));
@@ -444,6 +451,6 @@ TEST_F(HTMLViewTest, StyleSheetImportsAreBoundedInNumberAndSize) {
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(w.view.PlainText(), "styled") << c.what;
         EXPECT_EQ(Lines(err), 1) << c.what << ": " << err;
-        EXPECT_LT(ResidentBytes() - before, 100L << 20) << c.what;
+        if (kHeapFiguresApply) EXPECT_LT(ResidentBytes() - before, 100L << 20) << c.what;
     }
 }

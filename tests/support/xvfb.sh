@@ -51,6 +51,9 @@ tw_make_work() {
   trap tw_cleanup EXIT
   mkdir -m 700 "$work/run"
   export XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/run"
+  # No session bus: the programs never reach the user's, and libdbus does not fork one of
+  # its own from a threaded process (which hangs under AddressSanitizer).
+  export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
   unset TW_USE_X
 }
 
