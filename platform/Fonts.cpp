@@ -78,7 +78,8 @@ void FontWarmup::Start() {
         // The sizes of the first frame first, in the order it asks for them.
         PrepareFontMatches({"IPAPGothic"}, {13, 14, 12, 11});
         PrepareFontMatches({"IPAGothic"}, {14, 18, 24, 12, 10});
-        PrepareFontMatches({"IPAPGothic", "IPAGothic"}, {9, 10, 11, 12, 13, 14, 16, 18, 20, 24});
+        // 20 and 26 are the help page's headings.
+        PrepareFontMatches({"IPAPGothic", "IPAGothic"}, {9, 10, 11, 12, 13, 14, 16, 18, 20, 24, 26});
     });
 }
 
