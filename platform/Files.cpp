@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -191,19 +192,25 @@ std::optional<std::string> ReadText(const fs::path& file, std::string* error, si
         SetError(error, "longer than " + std::to_string(maxBytes) + " bytes");
         ok = false;
     }
-    char buffer[16384];
+    // Read straight into a text sized from the file's length, one byte more so that the end
+    // is seen without growing it; a file that grows meanwhile is read on up to the cap.
+    if (ok) text.reserve(size_t(st.st_size) + 1);
+    constexpr size_t kChunk = size_t(1) << 20;
     while (ok) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        const size_t at = text.size();
+        const size_t room = text.capacity() > at ? text.capacity() - at : kChunk;
+        const size_t want = std::min({kChunk, room, maxBytes - at + 1});
+        text.resize(at + want);
+        const ssize_t n = ::read(fd, text.data() + at, want);
+        text.resize(at + (n > 0 ? size_t(n) : 0));
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
             SetError(error, std::strerror(errno));
             ok = false;
-        } else if (text.size() + size_t(n) > maxBytes) {
+        } else if (text.size() > maxBytes) {
             SetError(error, "longer than " + std::to_string(maxBytes) + " bytes");
             ok = false;
-        } else {
-            text.append(buffer, size_t(n));
         }
     }
     ::close(fd);

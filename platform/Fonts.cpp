@@ -2,7 +2,11 @@
 
 #include "platform/FontMatchCache.h"
 
+#include <dlfcn.h>
+
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 
 #include <fontconfig/fontconfig.h>
 
@@ -25,10 +29,43 @@ QFont ToQFont(const FontSpec& spec) {
     return f;
 }
 
+namespace {
+
+using InitFn = FcBool (*)();
+InitFn RealInit() {
+    static const auto init = reinterpret_cast<InitFn>(dlsym(RTLD_NEXT, "FcInit"));
+    return init;
+}
+
+// While the warmup reads the configuration, another thread that starts fontconfig waits for
+// it: fontconfig would read the whole configuration a second time for that thread and throw
+// one of the two away.
+std::mutex g_configMutex;
+std::condition_variable g_configRead;
+bool g_configReading = false;
+
+void AwaitConfiguration() {
+    std::unique_lock lock(g_configMutex);
+    g_configRead.wait(lock, [] { return !g_configReading; });
+}
+
+}  // namespace
+
 void FontWarmup::ReadConfiguration() {
     // Parsing the system's font configuration is most of fontconfig's start; Qt finds it
     // done when it lists the fonts.
-    configuration_ = std::jthread([] { FcInit(); });
+    {
+        std::lock_guard lock(g_configMutex);
+        g_configReading = true;
+    }
+    configuration_ = std::jthread([] {
+        RealInit()();
+        {
+            std::lock_guard lock(g_configMutex);
+            g_configReading = false;
+        }
+        g_configRead.notify_all();
+    });
 }
 
 void FontWarmup::Start() {
@@ -41,8 +78,15 @@ void FontWarmup::Start() {
         // The sizes of the first frame first, in the order it asks for them.
         PrepareFontMatches({"IPAPGothic"}, {13, 14, 12, 11});
         PrepareFontMatches({"IPAGothic"}, {14, 18, 24, 12, 10});
-        PrepareFontMatches({"IPAPGothic", "IPAGothic"}, {9, 10, 11, 12, 13, 14, 16, 18, 20, 24});
+        // 20 and 26 are the help page's headings.
+        PrepareFontMatches({"IPAPGothic", "IPAGothic"}, {9, 10, 11, 12, 13, 14, 16, 18, 20, 24, 26});
     });
 }
 
 }  // namespace platform
+
+// fontconfig's own start, as every library of the program reaches it.
+FcBool FcInit() {
+    platform::AwaitConfiguration();
+    return platform::RealInit()();
+}

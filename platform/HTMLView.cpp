@@ -17,8 +17,10 @@
 #include <QUrl>
 
 #include <array>
+#include <future>
 #include <map>
 #include <optional>
+#include <string_view>
 
 #include "platform/DragItem.h"
 #include "platform/Errors.h"
@@ -119,10 +121,21 @@ bool IsPicture(const QByteArray& data) {
 }
 
 // The page's own charset (a byte order mark or a meta tag), else UTF-8.
-QString DecodeHtml(const QByteArray& data) {
+QStringDecoder HtmlDecoder(const QByteArray& data) {
     QStringDecoder decoder = QStringDecoder::decoderForHtml(data);
     if (!decoder.isValid()) decoder = QStringDecoder(QStringConverter::Utf8);
-    return decoder.decode(data);
+    return decoder;
+}
+
+bool IsUtf8(const QStringDecoder& decoder) {
+    return qstrcmp(decoder.name(), QStringConverter::nameForEncoding(QStringConverter::Utf8)) == 0;
+}
+
+// The bytes of a UTF-8 page as its decoded text has them: without a byte order mark.
+std::string_view Utf8Text(const QByteArray& data) {
+    std::string_view bytes(data.constData(), std::size_t(data.size()));
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+    return bytes;
 }
 
 QString DecodeText(const QByteArray& data) {
@@ -130,11 +143,12 @@ QString DecodeText(const QByteArray& data) {
     return decoder.decode(data);
 }
 
-bool IsHtml(const fs::path& file, const QString& text) {
+bool HasHtmlExtension(const fs::path& file) {
     const QString ext = detail::FileNameOf(file.extension()).toLower();
-    return ext == QLatin1String(".html") || ext == QLatin1String(".htm") || ext == QLatin1String(".xhtml") ||
-           Qt::mightBeRichText(text);
+    return ext == QLatin1String(".html") || ext == QLatin1String(".htm") || ext == QLatin1String(".xhtml");
 }
+
+bool IsHtml(const fs::path& file, const QString& text) { return HasHtmlExtension(file) || Qt::mightBeRichText(text); }
 
 class Browser : public QTextBrowser {
 public:
@@ -330,9 +344,10 @@ void HTMLView::LoadPage(const fs::path& file) {
 
     b->clear();
     b->StartPage();
-    ShowFile(*b, impl_->file);
-    // The last page's blocks are gone: a large page's memory goes back once another shows.
+    // The last page's blocks are gone: a large page's memory goes back once another shows,
+    // handed back before the new page is built, so that the heap walked is a small one.
     Memory::ReturnFreePages();
+    ShowFile(*b, impl_->file);
 }
 
 namespace {
@@ -356,13 +371,23 @@ void ShowFile(Browser& b, const fs::path& file) {
         b.setHtml(QStringLiteral("<img src=\"%1\">").arg(url.toString(QUrl::FullyEncoded).toHtmlEscaped()));
         return;
     }
-    const QString html = DecodeHtml(*data);
+    QStringDecoder decoder = HtmlDecoder(*data);
+    // A UTF-8 page is checked in its own bytes, on a thread, while the view's copy is decoded.
+    std::future<std::string> checked;
+    if (IsUtf8(decoder) && HasHtmlExtension(file))
+        checked = std::async(std::launch::async, [text = Utf8Text(*data)] { return page::OverLimit(text); });
+    const QString html = decoder.decode(*data);
     if (!IsHtml(file, html)) {
         b.setPlainText(PlainPage(file, DecodeText(*data).toStdString()));
         return;
     }
-    const std::string utf8 = html.toStdString();
-    const std::string over = page::OverLimit(utf8);
+    // Bytes that are not UTF-8 after all were decoded with replacements: the text is checked.
+    const bool asIs = checked.valid() && !decoder.hasError();
+    if (checked.valid() && !asIs) checked.wait();
+    std::string reEncoded;
+    if (!asIs) reEncoded = html.toStdString();
+    const std::string_view utf8 = asIs ? Utf8Text(*data) : std::string_view(reEncoded);
+    const std::string over = asIs ? checked.get() : page::OverLimit(utf8);
     if (over.empty())
         b.setHtml(html);
     else {

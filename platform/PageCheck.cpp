@@ -54,7 +54,9 @@ void Parse(std::string_view html, Walk& walk) {
     sax.cdataBlock = sax.characters;
     htmlParserCtxtPtr ctxt = htmlCreatePushParserCtxt(&sax, &walk, nullptr, 0, nullptr, XML_CHAR_ENCODING_UTF8);
     if (!ctxt) return;
-    htmlCtxtUseOptions(ctxt, HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET | HTML_PARSE_NOBLANKS);
+    // The text is UTF-8 whatever charset the page names: a meta tag must not switch the parser.
+    htmlCtxtUseOptions(ctxt, HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET | HTML_PARSE_NOBLANKS |
+                                 HTML_PARSE_IGNORE_ENC);
     walk.ctxt = ctxt;
     constexpr std::size_t kChunk = 1 << 20;
     for (std::size_t at = 0; at < html.size() && !ctxt->disableSAX; at += kChunk) {

@@ -402,6 +402,30 @@ TEST_F(HTMLViewTest, PagesPastTheLimitsShowAsPlainTextAtOnce) {
     }
 }
 
+// The check reads a page as the view shows it, whatever its charset, also when its bytes
+// are not what it claims: what fits shows as a page, what does not as its text.
+TEST_F(HTMLViewTest, PagesAreCheckedInTheTextTheViewShowsWhateverTheirCharset) {
+    const std::string run(200000, 'w');
+    const struct {
+        const char* what;
+        std::string head, marker, shown;
+    } cases[] = {
+        {"UTF-8", "", "日本", "日本"},
+        {"UTF-8 with a byte order mark", "\xEF\xBB\xBF", "日本", "日本"},
+        {"Latin-1 by its meta tag", "<meta charset=\"iso-8859-1\">", "caf\xE9", "café"},
+        {"UTF-8 with a stray byte", "", "x\xFFy", "x\uFFFDy"},
+    };
+    for (const auto& c : cases) {
+        w.view.LoadPage(Write("fits.html", c.head + "<html><body><p>" + c.marker + "</p></body></html>"));
+        EXPECT_EQ(w.view.PlainText(), c.shown) << c.what;
+        testing::internal::CaptureStderr();
+        w.view.LoadPage(Write("over.html", c.head + "<html><body><p>" + c.marker + "</p><p>" + run + "</p></body></html>"));
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("as plain text"), std::string::npos) << c.what << ": " << err;
+        EXPECT_EQ(w.view.PlainText().rfind(c.shown, 0), 0u) << c.what << ": " << w.view.PlainText().substr(0, 20);
+    }
+}
+
 // A picture named under many names is decoded once; the pictures of one page have a pixel
 // budget, and a picture past it shows as missing, said once.
 TEST_F(HTMLViewTest, PicturesAreDecodedOncePerFileWithinAPixelBudget) {

@@ -59,6 +59,12 @@ TEST(PageCheckTest, TextOfAPageKeepsItsWordsAndBlocksButNoStyleOrScript) {
               "Head\none bold word\n二つ目\n");
 }
 
+// The page comes decoded already: the charset its meta tag names changes nothing.
+TEST(PageCheckTest, APagesOwnCharsetDoesNotChangeHowItsTextIsRead) {
+    EXPECT_EQ(TextOf("<html><head><meta charset=\"iso-8859-1\"></head><body><p>café 日本</p></body></html>"),
+              "café 日本\n");
+}
+
 TEST(PageCheckTest, LongLinesAreBrokenAtASpaceOrBetweenCharacters) {
     const Limits small{.run = 4, .line = 100, .lines = 3};
     const struct {

@@ -71,6 +71,39 @@ TEST(FilesTest, AtomicWriteReplacesTheWholeFile) {
     fs::remove_all(dir);
 }
 
+// A file is read whole, byte for byte, up to the cap and across several reads; one byte
+// past the cap is refused.
+TEST(FilesTest, ATextIsReadWholeUpToItsCap) {
+    const fs::path dir = fs::temp_directory_path() / "tw-readtext-test";
+    fs::create_directories(dir);
+    constexpr size_t kCap = (size_t(1) << 21) + 7;  // past one read
+    const struct {
+        const char* what;
+        size_t size;
+        bool read;
+    } cases[] = {
+        {"an empty file", 0, true},
+        {"a short file", 5, true},
+        {"longer than one read", (size_t(1) << 20) + 3, true},
+        {"at the cap", kCap, true},
+        {"one byte past the cap", kCap + 1, false},
+    };
+    for (const auto& c : cases) {
+        std::string content(c.size, '\0');
+        for (size_t i = 0; i < c.size; ++i) content[i] = char('a' + i % 26);
+        const fs::path f = dir / "text";
+        ASSERT_TRUE(Files::WriteAtomically(f, content));
+        std::string error;
+        const auto text = Files::ReadText(f, &error, kCap);
+        EXPECT_EQ(text.has_value(), c.read) << c.what;
+        if (text)
+            EXPECT_TRUE(*text == content) << c.what << ": " << text->size() << " bytes";
+        else
+            EXPECT_NE(error.find("longer than"), std::string::npos) << c.what << ": " << error;
+    }
+    fs::remove_all(dir);
+}
+
 TEST(FilesTest, TheFolderForAnEmptyPathHoldsTheApplicationFolder) {
     const fs::path exe = Files::ExecutableFile();
     EXPECT_EQ(Files::FolderForEmptyPath(), exe.parent_path().parent_path().parent_path().parent_path());
