@@ -1,14 +1,28 @@
 #include "platform/InstanceService.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDataStream>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QIODevice>
 #include <QLockFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
 #include <QtEndian>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <optional>
+#include <utility>
 
 #include "platform/Application.h"
 #include "platform/BringToFront.h"
@@ -29,7 +43,9 @@ constexpr int kAnswerMs = 10000;
 // and only so many are served at once, each holding at most one message.
 constexpr int kIdleMs = 2000;
 constexpr int kMaxConnections = 8;
-int g_connections = 0;
+constexpr int kBacklog = 50;
+
+using Clock = std::chrono::steady_clock;
 
 QByteArray Message(const std::vector<fs::path>& documents) {
     QByteArrayList names;
@@ -65,37 +81,124 @@ void Arrive(const std::vector<fs::path>& documents) {
     for (const auto& file : documents) Dispatch("App.Event_OpenDocument", [&] { app->Event_OpenDocument(file); });
 }
 
-// Reads one start's message, bounded, without waiting for it: the window goes on meanwhile.
-void Answer(QLocalSocket* socket) {
-    if (g_connections >= kMaxConnections) {
-        socket->abort();
-        socket->deleteLater();
-        return;
-    }
-    ++g_connections;
-    QObject::connect(socket, &QObject::destroyed, [] { --g_connections; });
-    auto buffer = std::make_shared<QByteArray>();
-    QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    QTimer::singleShot(kIdleMs, socket, [socket] { socket->abort(); });
-    QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, buffer] {
-        buffer->append(socket->read(qint64(kMaxMessage) + 4 - buffer->size() + 1));
-        const quint32 length = buffer->size() >= 4 ? qFromBigEndian<quint32>(buffer->constData()) : 0;
-        if (length > kMaxMessage || buffer->size() > qsizetype(kMaxMessage) + 4) {
-            socket->abort();
-            return;
-        }
-        if (buffer->size() < 4 || buffer->size() < qsizetype(length) + 4) return;
-        const auto documents = Documents(buffer->mid(4, length));
-        if (!documents) {
-            socket->abort();
-            return;
-        }
-        socket->write("\x01", 1);
-        socket->flush();
-        socket->disconnectFromServer();
-        Arrive(*documents);
-    });
+std::string Why() { return std::strerror(errno); }
+
+std::optional<sockaddr_un> Address(const fs::path& path) {
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    if (path.native().size() >= sizeof(addr.sun_path)) return std::nullopt;
+    std::memcpy(addr.sun_path, path.c_str(), path.native().size());
+    return addr;
 }
+
+class Fd {
+public:
+    explicit Fd(int fd = -1) : fd_(fd) {}
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    ~Fd() { Close(); }
+    int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
+    void Close() { Reset(-1); }
+    void Reset(int fd) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = fd;
+    }
+
+private:
+    int fd_;
+};
+
+int MsLeft(Clock::time_point deadline) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return left > 0 ? int(left) : 0;
+}
+
+// Waits for the socket to become ready for `events`; false when the time is up.
+bool Await(int fd, short events, Clock::time_point deadline) {
+    for (;;) {
+        pollfd p{fd, events, 0};
+        const int n = ::poll(&p, 1, MsLeft(deadline));
+        if (n > 0) return true;
+        if (n == 0) return false;
+        if (errno != EINTR) return false;
+    }
+}
+
+// Reaches a running copy, or nothing when none listens. A copy whose queue is full is tried
+// again until the time is up.
+std::optional<int> Connect(const fs::path& path) {
+    const auto addr = Address(path);
+    if (!addr) return std::nullopt;
+    Fd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    if (fd.get() < 0) return std::nullopt;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(kConnectMs);
+    for (;;) {
+        if (::connect(fd.get(), reinterpret_cast<const sockaddr*>(&*addr), sizeof(*addr)) == 0) return fd.release();
+        if (errno == EINTR) continue;
+        if (errno != EAGAIN || MsLeft(deadline) == 0) return std::nullopt;
+        ::poll(nullptr, 0, 10);
+    }
+}
+
+// One start's connection at the running copy: its message is read bounded, without waiting
+// for it, so that the window goes on meanwhile.
+class Connection : public QObject {
+public:
+    Connection(int fd, QObject* host, int& count)
+        : QObject(host), fd_(fd), count_(count), notifier_(fd, QSocketNotifier::Read) {
+        ++count_;
+        QObject::connect(&notifier_, &QSocketNotifier::activated, this, [this] { Read(); });
+        QTimer::singleShot(kIdleMs, this, [this] { Drop(); });
+    }
+    ~Connection() override {
+        notifier_.setEnabled(false);
+        fd_.Close();
+        --count_;
+    }
+
+private:
+    void Drop() {
+        if (fd_.get() < 0) return;
+        notifier_.setEnabled(false);
+        fd_.Close();
+        deleteLater();
+    }
+
+    void Read() {
+        bool ended = false;
+        char chunk[64 * 1024];
+        for (;;) {
+            const qsizetype room = qsizetype(kMaxMessage) + 4 - buffer_.size() + 1;
+            const ssize_t n = ::recv(fd_.get(), chunk, std::min<qsizetype>(sizeof(chunk), room), 0);
+            if (n > 0) {
+                buffer_.append(chunk, n);
+                if (buffer_.size() > qsizetype(kMaxMessage) + 4) return Drop();
+                continue;
+            }
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+            ended = true;  // the start went, or its connection broke
+            break;
+        }
+        const quint32 length = buffer_.size() >= 4 ? qFromBigEndian<quint32>(buffer_.constData()) : 0;
+        if (length > kMaxMessage) return Drop();
+        if (buffer_.size() < 4 || buffer_.size() < qsizetype(length) + 4) {
+            if (ended) Drop();
+            return;
+        }
+        const auto documents = Documents(buffer_.mid(4, length));
+        if (!documents) return Drop();
+        ::send(fd_.get(), "\x01", 1, MSG_NOSIGNAL);
+        Drop();
+        Arrive(*documents);
+    }
+
+    Fd fd_;
+    int& count_;
+    QSocketNotifier notifier_;
+    QByteArray buffer_;
+};
 
 }  // namespace
 
@@ -103,35 +206,98 @@ struct InstanceService::Impl {
     std::string program;
     fs::path folder;
     fs::path socketPath;
-    std::unique_ptr<QLocalServer> server;
+    int connections = 0;
+    Fd listening;
+    struct stat bound {};
+    std::unique_ptr<QObject> host;  // the listening socket's notifier and the connections
+    std::unique_ptr<QSocketNotifier> notifier;
 
-    Start Hand(QLocalSocket& socket, const std::vector<fs::path>& documents) {
-        socket.write(Message(documents));
-        socket.flush();
-        while (socket.bytesToWrite() > 0)
-            if (!socket.waitForBytesWritten(kAnswerMs)) break;
-        while (socket.bytesAvailable() < 1)
-            if (!socket.waitForReadyRead(kAnswerMs)) {
-                Report("the running " + program + " did not answer: " + socket.errorString().toStdString());
-                return Start::Failed;
+    ~Impl() {
+        notifier.reset();
+        host.reset();
+        if (listening.get() < 0) return;
+        listening.Close();
+        // Only our own socket goes: a copy that took over from this one keeps its.
+        struct stat now {};
+        if (::lstat(socketPath.c_str(), &now) == 0 && now.st_dev == bound.st_dev && now.st_ino == bound.st_ino)
+            ::unlink(socketPath.c_str());
+    }
+
+    Start Hand(int fd, const std::vector<fs::path>& documents) {
+        const QByteArray message = Message(documents);
+        const auto deadline = Clock::now() + std::chrono::milliseconds(kAnswerMs);
+        qsizetype sent = 0;
+        while (sent < message.size()) {
+            const ssize_t n = ::send(fd, message.constData() + sent, size_t(message.size() - sent), MSG_NOSIGNAL);
+            if (n >= 0) {
+                sent += n;
+            } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                if (!Await(fd, POLLOUT, deadline)) break;
+            } else if (errno != EINTR) {
+                break;
             }
-        return Start::HandedOver;
+        }
+        const auto answerBy = Clock::now() + std::chrono::milliseconds(kAnswerMs);
+        for (;;) {
+            char answer;
+            const ssize_t n = ::recv(fd, &answer, 1, 0);
+            if (n == 1) return Start::HandedOver;
+            std::string why = n == 0 ? "it closed the connection" : Why();
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                if (Await(fd, POLLIN, answerBy)) continue;
+                why = "no answer within " + std::to_string(kAnswerMs / 1000) + " s";
+            }
+            Report("the running " + program + " did not answer: " + why);
+            return Start::Failed;
+        }
+    }
+
+    // The socket is made in a folder of its own, given the user's access only, and then put in
+    // place: a later start never meets it half made.
+    bool Bind(int fd) {
+        std::string made = socketPath.string() + ".XXXXXX";
+        if (!::mkdtemp(made.data())) return false;
+        const fs::path dir = made;
+        const fs::path inside = dir / "s";
+        const auto addr = Address(inside);
+        bool ok = addr && ::bind(fd, reinterpret_cast<const sockaddr*>(&*addr), sizeof(*addr)) == 0 &&
+                  ::chmod(inside.c_str(), S_IRWXU) == 0 && ::listen(fd, kBacklog) == 0 &&
+                  ::rename(inside.c_str(), socketPath.c_str()) == 0;
+        const int error = errno;
+        if (!ok) ::unlink(inside.c_str());
+        ::rmdir(dir.c_str());
+        errno = error;
+        return ok && ::lstat(socketPath.c_str(), &bound) == 0;
     }
 
     void Listen() {
-        const QString name = detail::FileNameOf(socketPath);
-        QLocalServer::removeServer(name);  // left behind by a copy that ended without cleaning up
-        server = std::make_unique<QLocalServer>();
-        server->setSocketOptions(QLocalServer::UserAccessOption);
-        if (!server->listen(name)) {
-            Report("later starts cannot find this one: " + server->errorString().toStdString());
-            server.reset();
+        ::unlink(socketPath.c_str());  // left behind by a copy that ended without cleaning up
+        Fd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+        if (fd.get() < 0 || !Address(socketPath) || !Bind(fd.get())) {
+            Report("later starts cannot find this one: " +
+                   (Address(socketPath) ? Why() : "the socket's name is too long"));
             return;
         }
-        QLocalServer* s = server.get();
-        QObject::connect(s, &QLocalServer::newConnection, s, [s] {
-            while (QLocalSocket* socket = s->nextPendingConnection()) Answer(socket);
-        });
+        listening.Reset(fd.release());
+        host = std::make_unique<QObject>();
+        notifier = std::make_unique<QSocketNotifier>(listening.get(), QSocketNotifier::Read);
+        QObject::connect(notifier.get(), &QSocketNotifier::activated, host.get(), [this] { Accept(); });
+    }
+
+    void Accept() {
+        for (;;) {
+            const int fd = ::accept4(listening.get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (fd < 0) {
+                if (errno == EINTR) continue;
+                return;
+            }
+            if (connections >= kMaxConnections) {
+                ::close(fd);
+                continue;
+            }
+            new Connection(fd, host.get(), connections);
+        }
     }
 };
 
@@ -156,11 +322,10 @@ InstanceService::Start InstanceService::Begin(const std::vector<fs::path>& docum
     // Two starts at once: one decides while the other waits, then finds it.
     QLockFile lock(detail::FileNameOf(impl_->folder / (impl_->program + ".lock")));
     if (!lock.tryLock(kAnswerMs)) Report("cannot lock " + impl_->program + ".lock; going on without it");
-    QLocalSocket socket;
-    socket.connectToServer(detail::FileNameOf(impl_->socketPath));
-    if (socket.waitForConnected(kConnectMs)) {
+    if (const auto fd = Connect(impl_->socketPath)) {
         lock.unlock();
-        return impl_->Hand(socket, documents);
+        const Fd connection(*fd);
+        return impl_->Hand(connection.get(), documents);
     }
     impl_->Listen();
     return Start::First;

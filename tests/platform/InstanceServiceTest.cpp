@@ -147,3 +147,22 @@ TEST(InstanceServiceTest, IdleConnectionsAreFewAndShortLived) {
     EXPECT_EQ(app.documents, (std::vector<fs::path>{"/z.html"}));
     for (int fd : idle) ::close(fd);
 }
+
+// A start's message reaches the running copy in many reads; one just under the cap is whole,
+// and when the running copy ends its socket goes with it, so the next start is the first.
+TEST(InstanceServiceTest, ALongListArrivesWholeAndTheSocketGoesWithItsCopy) {
+    RecordingApp app;
+    fs::path path;
+    std::vector<fs::path> many;
+    for (int i = 0; i < 900; ++i) many.push_back("/help/" + std::string(1000, char('a' + i % 26)) + std::to_string(i));
+    {
+        InstanceService first("TwTest");
+        ASSERT_EQ(first.Begin({}), Start::First);
+        path = first.SocketPath();
+        EXPECT_EQ(LaterStart(many), Start::HandedOver);
+        EXPECT_EQ(app.documents, many);
+    }
+    EXPECT_FALSE(fs::exists(path));
+    InstanceService next("TwTest");
+    EXPECT_EQ(next.Begin({}), Start::First);
+}
