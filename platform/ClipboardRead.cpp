@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "platform/Errors.h"
+#include "platform/Private.h"
 #include "platform/System.h"
 #include "platform/XcbAtom.h"
 
@@ -162,13 +163,8 @@ QImage ReadOverX(const std::string& display, const std::atomic<bool>& stop) {
         Report("the clipboard's owner does not answer: its picture is not read");
     }
     if (answer != Answer::Data) return {};
-    // Read by name: left to guess, the reader would load every image plugin to ask each.
     const std::string format = type.substr(6);
-    QImage image = QImage::fromData(reinterpret_cast<const uchar*>(data.data()), int(data.size()), format.c_str());
-    // A screen capture decodes to 4 bytes a pixel: converted in place, the picture takes
-    // those pixels without a second full-size copy.
-    image.convertTo(QImage::Format_ARGB32_Premultiplied);
-    return image;
+    return detail::DecodeClipboardPicture(QByteArrayView(data.data(), qsizetype(data.size())), format.c_str());
 }
 
 }  // namespace

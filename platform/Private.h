@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include <QByteArrayView>
+#include <QImage>
 #include <Qt>
 
 #include "platform/Control.h"
@@ -39,6 +41,10 @@ void InvalidateRect(Window* window, const Rect& r);
 std::optional<Qt::KeyboardModifiers> PressModifiers();
 // True where the display blends translucent windows with what lies below.
 bool Compositing();
+// Picture bytes of the clipboard in a named format (as a screen capture comes, PNG), decoded
+// into the pixels a Picture keeps. Read by name: left to guess, the reader would load every
+// image plugin to ask each whether it knows the data.
+QImage DecodeClipboardPicture(QByteArrayView bytes, const char* format);
 }  // namespace detail
 
 }  // namespace platform

@@ -25,22 +25,27 @@ std::string Text() { return QGuiApplication::clipboard()->text(QClipboard::Clipb
 PicturePtr GetPicture() {
     const QMimeData* mime = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
     if (!mime) return nullptr;
-    // PNG, as a screen capture comes, is read by name: left to guess, the reader would load
-    // every image plugin to ask each whether it knows the data.
     QImage image;
-    if (mime->hasFormat("image/png"))
-        image = QImage::fromData(mime->data("image/png"), "PNG");
-    else if (mime->hasImage())
+    if (mime->hasFormat("image/png")) {
+        image = detail::DecodeClipboardPicture(mime->data("image/png"), "PNG");
+    } else if (mime->hasImage()) {
         image = qvariant_cast<QImage>(mime->imageData());
-    else
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    } else {
         return nullptr;
-    // A screen capture decodes to 4 bytes a pixel: converted in place, the picture takes
-    // those pixels without a second full-size copy.
-    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    }
     return Picture::FromImage(image);
 }
 
 }  // namespace Clipboard
+
+QImage detail::DecodeClipboardPicture(QByteArrayView bytes, const char* format) {
+    QImage image = QImage::fromData(bytes, format);
+    // A screen capture decodes to 4 bytes a pixel: converted in place, the picture takes
+    // those pixels without a second full-size copy.
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return image;
+}
 
 namespace Keyboard {
 
