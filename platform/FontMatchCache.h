@@ -9,7 +9,7 @@
 // It answers for the whole process: this file defines FcConfigSubstitute, FcDefaultSubstitute,
 // FcFontMatch and FcPatternDestroy itself, so every caller in the program, Qt and any other
 // library alike, reaches these definitions, and they reach fontconfig's own through
-// dlsym(RTLD_NEXT).
+// dlsym(RTLD_NEXT). (FcInit is answered the same way, in Fonts.cpp.)
 #include <string>
 #include <vector>
 

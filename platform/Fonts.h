@@ -13,6 +13,9 @@ QFont ToQFont(const FontSpec& spec);
 // for the design's faces (see FontMatchCache.h), on threads of their own while the caller
 // goes on with work that needs no font (connecting to the display, building menus and
 // controls). Done in passing, nobody waits for what takes longer than anything else at start.
+// While the configuration is read, any other thread that starts fontconfig waits for that
+// read instead of making a second one: Fonts.cpp defines FcInit for the whole process, as
+// FontMatchCache.cpp does its calls, and reaches fontconfig's own through dlsym(RTLD_NEXT).
 class FontWarmup {
 public:
     FontWarmup() = default;
