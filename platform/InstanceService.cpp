@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -10,7 +11,6 @@
 #include <QApplication>
 #include <QDataStream>
 #include <QIODevice>
-#include <QLockFile>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTimer>
@@ -94,6 +94,7 @@ std::optional<sockaddr_un> Address(const fs::path& path) {
 class Fd {
 public:
     explicit Fd(int fd = -1) : fd_(fd) {}
+    Fd(Fd&& other) noexcept : fd_(other.release()) {}
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
     ~Fd() { Close(); }
@@ -112,6 +113,20 @@ private:
 int MsLeft(Clock::time_point deadline) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
     return left > 0 ? int(left) : 0;
+}
+
+// Held while a start decides whether it is the first. The kernel lets the lock go with the
+// process, so a crashed start leaves nothing stale, and nothing is written (a lock file that
+// is written and synced cost a start some 3 ms).
+Fd LockFile(const fs::path& file, int waitMs) {
+    Fd fd(::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (fd.get() < 0) return fd;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(waitMs);
+    while (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) || Clock::now() >= deadline) return Fd();
+        ::usleep(5000);
+    }
+    return fd;
 }
 
 // Waits for the socket to become ready for `events`; false when the time is up.
@@ -320,10 +335,10 @@ InstanceService::Start InstanceService::Begin(const std::vector<fs::path>& docum
         return Start::First;
     }
     // Two starts at once: one decides while the other waits, then finds it.
-    QLockFile lock(detail::FileNameOf(impl_->folder / (impl_->program + ".lock")));
-    if (!lock.tryLock(kAnswerMs)) Report("cannot lock " + impl_->program + ".lock; going on without it");
+    Fd lock = LockFile(impl_->folder / (impl_->program + ".lock"), kAnswerMs);
+    if (lock.get() < 0) Report("cannot lock " + impl_->program + ".lock; going on without it");
     if (const auto fd = Connect(impl_->socketPath)) {
-        lock.unlock();
+        lock.Close();
         const Fd connection(*fd);
         return impl_->Hand(connection.get(), documents);
     }

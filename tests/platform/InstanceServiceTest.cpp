@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -9,6 +11,7 @@
 #include <QtEndian>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -165,4 +168,36 @@ TEST(InstanceServiceTest, ALongListArrivesWholeAndTheSocketGoesWithItsCopy) {
     EXPECT_FALSE(fs::exists(path));
     InstanceService next("TwTest");
     EXPECT_EQ(next.Begin({}), Start::First);
+}
+
+// Two starts at once: the second waits while the first decides. The lock is the kernel's, so
+// a lock file left by a start that crashed holds nothing up.
+TEST(InstanceServiceTest, AStartWaitsWhileAnotherDecidesAndALeftLockFileHoldsNothing) {
+    RecordingApp app;
+    const fs::path lockFile = InstanceService("TwTest").SocketPath().parent_path() / "TwTest.lock";
+    {
+        const int left = ::open(lockFile.c_str(), O_RDWR | O_CREAT, 0600);
+        ASSERT_GE(left, 0);
+        ::close(left);
+    }
+    const auto before = std::chrono::steady_clock::now();
+    {
+        InstanceService first("TwTest");
+        EXPECT_EQ(first.Begin({}), Start::First);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(1)) << "a left lock file waited";
+
+    const int held = ::open(lockFile.c_str(), O_RDWR);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    std::atomic<bool> deciding{true};
+    std::thread other([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        deciding = false;
+        ::close(held);
+    });
+    InstanceService second("TwTest");
+    EXPECT_EQ(second.Begin({}), Start::First);
+    EXPECT_FALSE(deciding) << "went on while another start held the lock";
+    other.join();
 }
