@@ -1,5 +1,6 @@
 #include "platform/HTMLView.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
@@ -10,10 +11,14 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QStringDecoder>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextFrame>
+#include <QTimer>
 #include <QUrl>
 
 #include <array>
@@ -21,6 +26,7 @@
 #include <map>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/DragItem.h"
 #include "platform/Errors.h"
@@ -158,6 +164,30 @@ public:
         setUndoRedoEnabled(false);
         setAcceptDrops(true);
         viewport()->setAcceptDrops(true);
+        rest_.setSingleShot(true);
+        connect(&rest_, &QTimer::timeout, this, [this] { ShowRest(); });
+    }
+
+    // The first page a view shows is laid out a screenful first: Qt lays a page out in steps
+    // some 2000 pixels high, which is nearly all of the help page, before its first paint.
+    // What lies below the first screen stays hidden until that screen is painted, and is
+    // then laid out beneath it, where nothing shown moves.
+    void SetHtml(const QString& html) {
+        EndHoldBack();
+        setHtml(html);
+        // Laid out before (the view was shown): Qt has done it all in setHtml.
+        if (!document()->pageSize().isNull()) return;
+        HoldBack();
+    }
+
+    // Before anything reads where the page's text lies.
+    void ShowRest() {
+        if (shown_ >= items_.size()) return;
+        rest_.stop();
+        const int from = items_[shown_].start;
+        ShowItems(items_.size());
+        document()->markContentsDirty(from, document()->characterCount() - from);
+        EndHoldBack();
     }
 
     // Every picture and style sheet of the page comes through here. The result is never
@@ -174,6 +204,7 @@ public:
 
     // A new page starts with a new budget, and what the last one decoded goes.
     void StartPage() {
+        EndHoldBack();
         pictures_.clear();
         sheets_ = 0;
         sheetBytes_ = 0;
@@ -186,6 +217,14 @@ public:
     }
 
 protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QTextBrowser::resizeEvent(e);
+        ShowEnough();
+    }
+    void paintEvent(QPaintEvent* e) override {
+        QTextBrowser::paintEvent(e);
+        if (shown_ < items_.size() && rest_.remainingTime() != 0) rest_.start(0);
+    }
     void dragEnterEvent(QDragEnterEvent* e) override {
         DragItem item = detail::FilesOf(*e->mimeData());
         if (!detail::TakesFiles(view_.FileDropTypes(), item)) {
@@ -215,6 +254,72 @@ protected:
     }
 
 private:
+    // The parts of a page's top level, a paragraph or a table each, in order.
+    struct Item {
+        int start;
+        QTextFrame* frame;
+    };
+    static constexpr int kFirstCharacters = 800;  // about a screen of the help page
+
+    void HoldBack() {
+        QTextDocument* doc = document();
+        for (auto it = doc->rootFrame()->begin(); !it.atEnd(); ++it) {
+            if (QTextFrame* frame = it.currentFrame())
+                items_.push_back({frame->firstPosition() - 1, frame});
+            else
+                items_.push_back({it.currentBlock().position(), nullptr});
+        }
+        shown_ = 0;
+        while (shown_ < items_.size() && (shown_ == 0 || items_[shown_].start < kFirstCharacters)) ++shown_;
+        if (shown_ >= items_.size()) {
+            items_.clear();
+            return;
+        }
+        for (QTextBlock b = doc->findBlock(items_[shown_].start); b.isValid(); b = b.next()) b.setVisible(false);
+        // The shown part fills the view, so the page needs its scroll bar: laid out at the
+        // width that leaves room for it, it is laid out once.
+        policy_ = verticalScrollBarPolicy();
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        rest_.start(250);  // also when no paint comes
+    }
+
+    // Until the shown part reaches below the view, twice as much of the page each time.
+    void ShowEnough() {
+        QTextDocument* doc = document();
+        if (shown_ >= items_.size() || doc->pageSize().isNull()) return;
+        while (shown_ < items_.size() && ShownBottom() < viewport()->height()) {
+            const int from = items_[shown_].start;
+            size_t until = shown_ + 1;
+            while (until < items_.size() && items_[until].start - from < from) ++until;
+            ShowItems(until);
+            doc->markContentsDirty(from, (until < items_.size() ? items_[until].start : doc->characterCount()) - from);
+        }
+        if (shown_ >= items_.size()) EndHoldBack();  // all of it fits: it shows as it is
+    }
+
+    void ShowItems(size_t until) {
+        QTextDocument* doc = document();
+        const int end = until < items_.size() ? items_[until].start : doc->characterCount();
+        for (QTextBlock b = doc->findBlock(items_[shown_].start); b.isValid() && b.position() < end; b = b.next())
+            b.setVisible(true);
+        shown_ = until;
+    }
+
+    qreal ShownBottom() const {
+        const Item& last = items_[shown_ - 1];
+        QAbstractTextDocumentLayout* layout = document()->documentLayout();
+        const QRectF box = last.frame ? layout->frameBoundingRect(last.frame)
+                                      : layout->blockBoundingRect(document()->findBlock(last.start));
+        return box.bottom();
+    }
+
+    void EndHoldBack() {
+        rest_.stop();
+        items_.clear();
+        shown_ = 0;
+        if (policy_) setVerticalScrollBarPolicy(*std::exchange(policy_, std::nullopt));
+    }
+
     enum Said { Unread, Pictures, Pixels, Sheets, SaidCount };
     // One line per page and kind: a page that names ten thousand missing files says so once.
     void ReportOnce(Said kind, const std::string& line) {
@@ -293,6 +398,10 @@ private:
     qsizetype sheetBytes_ = 0;
     qint64 pixels_ = 0;
     std::array<bool, SaidCount> reported_{};
+    std::vector<Item> items_;
+    size_t shown_ = 0;  // the items laid out; those after them are hidden
+    std::optional<Qt::ScrollBarPolicy> policy_;
+    QTimer rest_;
 };
 
 }  // namespace
@@ -324,7 +433,9 @@ void HTMLView::Attach(Window& window, const std::string& name, QWidget* surface)
             const auto target = detail::LocalFileOf(url);
             if (!target) return;  // not followed
             if (*target != impl_->file || !url.hasFragment()) LoadPage(*target);
-            if (url.hasFragment()) impl_->browser->scrollToAnchor(url.fragment());
+            if (!url.hasFragment()) return;
+            impl_->browser->ShowRest();
+            impl_->browser->scrollToAnchor(url.fragment());
         });
     });
     // Made while the application still is: the clipboard may outlive it.
@@ -389,7 +500,7 @@ void ShowFile(Browser& b, const fs::path& file) {
     const std::string_view utf8 = asIs ? Utf8Text(*data) : std::string_view(reEncoded);
     const std::string over = asIs ? checked.get() : page::OverLimit(utf8);
     if (over.empty())
-        b.setHtml(html);
+        b.SetHtml(html);
     else {
         Report("shows " + file.string() + " as plain text: " + over);
         b.setPlainText(QString::fromStdString(page::BreakLongLines(page::TextOf(utf8))));

@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTcpServer>
 #include <QTextBrowser>
 #include <QWidget>
@@ -476,5 +478,48 @@ TEST_F(HTMLViewTest, StyleSheetImportsAreBoundedInNumberAndSize) {
         EXPECT_EQ(w.view.PlainText(), "styled") << c.what;
         EXPECT_EQ(Lines(err), 1) << c.what << ": " << err;
         if (kHeapFiguresApply) EXPECT_LT(ResidentBytes() - before, 100L << 20) << c.what;
+    }
+}
+
+// The first page a view shows is laid out a screen first, the rest after that screen is
+// painted. What the view shows then, and at any place once it is all laid out, is what the
+// page laid out whole shows.
+TEST_F(HTMLViewTest, AFirstPageShowsItsFirstScreenAsThePageLaidOutWholeDoes) {
+    std::string longBody = "<h1>色の名前</h1>";
+    for (int i = 0; i < 40; ++i) {
+        longBody += "<h2>Part " + std::to_string(i) + "</h2><p>" + Repeat("色の名前とコード name and code ", 6) + "</p>";
+        if (i % 8 == 1)
+            longBody += "<table border='1' cellspacing='0' width='100%'><tr><th>キー</th><th>働き</th></tr><tr><td><b>Ctrl+C</b></td><td>" +
+                        Repeat("コピーする copy ", 5) + "</td></tr></table><ul><li>一つ</li><li>two</li></ul>";
+    }
+    const struct {
+        const char* name;
+        std::string body;
+    } pages[] = {{"long", longBody}, {"short", "<h1>短い</h1><p>ひとつの段落 one paragraph</p>"}};
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.name);
+        const auto file = Write(std::string(page.name) + ".html",
+                                "<html><head><style>h2 { margin-top: 18px; color: #1f4e8c; }</style></head><body>" +
+                                    page.body + "</body></html>");
+        w.view.LoadPage(file);  // this view is shown: it lays the page out whole
+        auto* whole = qobject_cast<QTextBrowser*>(Browser());
+        ViewWindow fresh;
+        fresh.view.LoadPage(file);
+        fresh.Open();
+        auto* first = qobject_cast<QTextBrowser*>(fresh.view.Widget());
+        ASSERT_TRUE(whole && first);
+        const QImage firstScreen = first->viewport()->grab().toImage();
+        const bool heldBack = !first->document()->lastBlock().isVisible();
+        EXPECT_EQ(heldBack, std::string(page.name) == "long");
+        Pump(50);
+        EXPECT_TRUE(first->document()->lastBlock().isVisible()) << "the rest was never laid out";
+        EXPECT_EQ(firstScreen, whole->viewport()->grab().toImage());
+        EXPECT_EQ(first->document()->size(), whole->document()->size());
+        EXPECT_EQ(first->verticalScrollBar()->isVisible(), whole->verticalScrollBar()->isVisible());
+        EXPECT_EQ(first->verticalScrollBarPolicy(), whole->verticalScrollBarPolicy());
+        for (auto* b : {whole, first}) b->verticalScrollBar()->setValue(b->verticalScrollBar()->maximum() / 2);
+        EXPECT_EQ(first->viewport()->grab().toImage(), whole->viewport()->grab().toImage());
+        for (auto* b : {whole, first}) b->verticalScrollBar()->setValue(b->verticalScrollBar()->maximum());
+        EXPECT_EQ(first->viewport()->grab().toImage(), whole->viewport()->grab().toImage());
     }
 }
