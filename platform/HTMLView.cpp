@@ -120,6 +120,12 @@ std::optional<QByteArray> Read(const fs::path& file, std::string* error) {
 
 // Told from the header alone: a page that is a picture is decoded once, as a picture of the page.
 bool IsPicture(const QByteArray& data) {
+    // Markup is no picture unless it is a drawing: asking the picture formats would load
+    // every picture plugin, which a page does not need.
+    QByteArray head = data.left(4096);
+    if (head.startsWith("\xEF\xBB\xBF")) head.remove(0, 3);
+    const qsizetype first = head.indexOf('<');
+    if (first >= 0 && head.left(first).trimmed().isEmpty() && !head.contains("<svg")) return false;
     QBuffer buffer;
     buffer.setData(data);
     QImageReader reader(&buffer);
@@ -283,14 +289,16 @@ private:
         rest_.start(250);  // also when no paint comes
     }
 
-    // Until the shown part reaches below the view, twice as much of the page each time.
+    // Until the shown part reaches below the view: each step shows what the text laid out so
+    // far says is needed, and a little more.
     void ShowEnough() {
         QTextDocument* doc = document();
         if (shown_ >= items_.size() || doc->pageSize().isNull()) return;
-        while (shown_ < items_.size() && ShownBottom() < viewport()->height()) {
+        for (qreal bottom; shown_ < items_.size() && (bottom = ShownBottom()) < viewport()->height();) {
             const int from = items_[shown_].start;
+            const qreal needed = from * (viewport()->height() * 1.1 / std::max<qreal>(bottom, 1));
             size_t until = shown_ + 1;
-            while (until < items_.size() && items_[until].start - from < from) ++until;
+            while (until < items_.size() && items_[until].start < needed) ++until;
             ShowItems(until);
             doc->markContentsDirty(from, (until < items_.size() ? items_[until].start : doc->characterCount()) - from);
         }
