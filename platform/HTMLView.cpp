@@ -180,10 +180,18 @@ public:
     // then laid out beneath it, where nothing shown moves.
     void SetHtml(const QString& html) {
         EndHoldBack();
-        setHtml(html);
-        // Laid out before (the view was shown): Qt has done it all in setHtml.
-        if (!document()->pageSize().isNull()) return;
-        HoldBack();
+        if (document()->pageSize().isNull()) {
+            setHtml(html);
+            HoldBack();
+            return;
+        }
+        // Laid out before (the view was shown): Qt lays it all out in setHtml.
+        WithRoomForScrollBar(html.size(), [&] { setHtml(html); });
+    }
+
+    void SetPlainText(const QString& text) {
+        EndHoldBack();
+        WithRoomForScrollBar(text.size(), [&] { setPlainText(text); });
     }
 
     // Before anything reads where the page's text lies.
@@ -265,7 +273,21 @@ private:
         int start;
         QTextFrame* frame;
     };
-    static constexpr int kFirstCharacters = 800;  // about a screen of the help page
+    static constexpr int kFirstCharacters = 800;       // about a screen of the help page
+    static constexpr qsizetype kLongPage = 32 * 1024;  // surely longer than a screen
+
+    // A long page is laid out at the width that leaves room for the scroll bar it will need.
+    // Laid out without, its scroll bar appeared part way and the page was laid out again,
+    // twice over: a table of 20,000 cells took three layouts of 0.65 s each.
+    template <class F>
+    void WithRoomForScrollBar(qsizetype length, F&& show) {
+        const Qt::ScrollBarPolicy policy = verticalScrollBarPolicy();
+        const bool room = length > kLongPage && policy == Qt::ScrollBarAsNeeded;
+        if (room) setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        show();
+        // A long page that fits after all loses the bar again.
+        if (room) setVerticalScrollBarPolicy(policy);
+    }
 
     void HoldBack() {
         QTextDocument* doc = document();
@@ -497,7 +519,7 @@ void ShowFile(Browser& b, const fs::path& file) {
         checked = std::async(std::launch::async, [text = Utf8Text(*data)] { return page::OverLimit(text); });
     const QString html = decoder.decode(*data);
     if (!IsHtml(file, html)) {
-        b.setPlainText(PlainPage(file, DecodeText(*data).toStdString()));
+        b.SetPlainText(PlainPage(file, DecodeText(*data).toStdString()));
         return;
     }
     // Bytes that are not UTF-8 after all were decoded with replacements: the text is checked.
@@ -511,7 +533,7 @@ void ShowFile(Browser& b, const fs::path& file) {
         b.SetHtml(html);
     else {
         Report("shows " + file.string() + " as plain text: " + over);
-        b.setPlainText(QString::fromStdString(page::BreakLongLines(page::TextOf(utf8))));
+        b.SetPlainText(QString::fromStdString(page::BreakLongLines(page::TextOf(utf8))));
     }
 }
 

@@ -6,12 +6,13 @@
 #include <functional>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace platform::page {
 
 namespace {
 
-enum class Kind { Block, Inline, Hidden, Table, Cell, Picture };
+enum class Kind { Block, Inline, Hidden, Table, Cell, Picture, List, Item };
 
 // What an element is to the counts; libxml2 gives HTML names in lower case.
 Kind KindOf(const xmlChar* name) {
@@ -26,6 +27,9 @@ Kind KindOf(const xmlChar* name) {
         k.emplace("td", Kind::Cell);
         k.emplace("th", Kind::Cell);
         k.emplace("img", Kind::Picture);
+        k.emplace("ul", Kind::List);
+        k.emplace("ol", Kind::List);
+        k.emplace("li", Kind::Item);
         return k;
     }();
     const auto found = kinds.find(reinterpret_cast<const char*>(name));
@@ -72,6 +76,8 @@ void Parse(std::string_view html, Walk& walk) {
 std::string OverLimit(std::string_view html, const Limits& limits) {
     std::string over;
     std::size_t depth = 0, tables = 0, elements = 0, pictures = 0, run = 0, line = 0, cells = 0;
+    std::size_t listSteps = 0;
+    std::vector<std::size_t> lists{0};  // items so far in each list open; the first, outside any
     Walk walk;
     auto fail = [&](std::string why) {
         if (over.empty()) over = std::move(why);
@@ -88,12 +94,17 @@ std::string OverLimit(std::string_view html, const Limits& limits) {
             fail("more than " + std::to_string(limits.cells) + " table cells");
         if (kind == Kind::Picture && ++pictures > limits.pictures)
             fail("more than " + std::to_string(limits.pictures) + " pictures");
+        if (kind == Kind::List) lists.push_back(0);
+        if (kind == Kind::Item && (listSteps += ++lists.back()) > limits.listSteps)
+            fail("lists too long to number: more than " + std::to_string(limits.listSteps) +
+                 " steps, each item counting the items before it");
         if (kind != Kind::Inline) run = line = 0;
     };
     walk.end = [&](const xmlChar* name) {
         const Kind kind = KindOf(name);
         if (depth > 0) --depth;
         if (kind == Kind::Table && tables > 0) --tables;
+        if (kind == Kind::List && lists.size() > 1) lists.pop_back();
         if (kind != Kind::Inline) run = line = 0;
     };
     walk.text = [&](const unsigned char* s, int n) {

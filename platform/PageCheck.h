@@ -12,12 +12,15 @@ namespace platform::page {
 struct Limits {
     std::size_t depth = 256;         // elements open at once
     std::size_t tableDepth = 8;      // tables open at once: each level costs four times the last
-    std::size_t cells = 50000;       // table cells, one in nested tables counting double per level
+    std::size_t cells = 35000;       // table cells, one in nested tables counting double per level: 2 s
     std::size_t elements = 500000;   // elements in the page: some 4 s of layout
     std::size_t pictures = 1000;     // picture elements in the page
     std::size_t run = 10000;         // characters of text with no place to break a line
     std::size_t line = 1000000;      // characters of one paragraph
     std::size_t lines = 200000;      // lines of a page shown as plain text
+    // A list item costs as many steps as its list has items before it (its number is looked
+    // up along the list): a list of 10,000 items took 3.4 s, and many long lists add up.
+    std::size_t listSteps = 20000000;
 };
 
 // The first limit the page passes, in words for the user's stderr; empty when it fits.

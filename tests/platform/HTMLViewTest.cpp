@@ -379,6 +379,7 @@ TEST_F(HTMLViewTest, PagesPastTheLimitsShowAsPlainTextAtOnce) {
         std::string body;
     } cases[] = {
         {"tables 20 deep", Repeat("<table><tr><td>", 20) + "cell"},
+        {"200000 items in one list", "<ul>" + Repeat("<li>x", 200000) + "</ul>"},
         {"100000 cells in one table", "<table>" + Repeat("<tr><td>x</td><td>y</td></tr>", 50000) + "</table>"},
         {"tables 8 deep, 3700 times",
          Repeat(Repeat("<table><tr><td>", 8) + "x" + Repeat("</td></tr></table>", 8), 3700)},
@@ -521,5 +522,28 @@ TEST_F(HTMLViewTest, AFirstPageShowsItsFirstScreenAsThePageLaidOutWholeDoes) {
         EXPECT_EQ(first->viewport()->grab().toImage(), whole->viewport()->grab().toImage());
         for (auto* b : {whole, first}) b->verticalScrollBar()->setValue(b->verticalScrollBar()->maximum());
         EXPECT_EQ(first->viewport()->grab().toImage(), whole->viewport()->grab().toImage());
+    }
+}
+
+// A long page is laid out with room for its scroll bar from the start; one that is long only
+// in its source still shows without the bar, as any short page does.
+TEST_F(HTMLViewTest, ALongPageKeepsItsScrollBarAndOneThatFitsLosesIt) {
+    auto* browser = qobject_cast<QTextBrowser*>(Browser());
+    ASSERT_NE(browser, nullptr);
+    const struct {
+        const char* name;
+        std::string page;
+        bool bar;
+    } cases[] = {
+        {"long", Repeat("<p>色の名前 name</p>", 3000), true},
+        {"long source, short text", "<style>/*" + std::string(40000, ' ') + "*/</style><p>短い</p>", false},
+        {"long plain text", std::string(40000, 'x') + "\n" + Repeat("line\n", 2000), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        w.view.LoadPage(Write(std::string(c.name) + (c.page[0] == '<' ? ".html" : ".txt"), c.page));
+        Pump(20);
+        EXPECT_EQ(browser->verticalScrollBar()->isVisible(), c.bar);
+        EXPECT_EQ(browser->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     }
 }

@@ -19,7 +19,8 @@ std::string Repeat(const std::string& part, int times) {
 // Each limit on its own, just within it and just past it; what the parser closes by itself
 // (a list item, a paragraph) does not count as nesting.
 TEST(PageCheckTest, EachLimitIsPassedOnlyPastIt) {
-    const Limits small{.depth = 10, .tableDepth = 2, .cells = 6, .elements = 40, .pictures = 3, .run = 20, .line = 50};
+    const Limits small{.depth = 10, .tableDepth = 2, .cells = 6, .elements = 40, .pictures = 3,
+                       .run = 20, .line = 50, .listSteps = 10};
     const struct {
         const char* what;
         std::string page;
@@ -32,6 +33,10 @@ TEST(PageCheckTest, EachLimitIsPassedOnlyPastIt) {
         {"tables two deep", Repeat("<table><tr><td>", 2), ""},
         {"tables three deep", Repeat("<table><tr><td>", 3), "tables nested deeper than 2"},
         {"tables side by side", Repeat("<table><tr><td>x</td></tr></table>", 5), ""},
+        {"a list at the limit", "<ul>" + Repeat("<li>x", 4) + "</ul>", ""},
+        {"a list past it", "<ol>" + Repeat("<li>x", 5) + "</ol>", "lists too long to number"},
+        {"short lists cost little", Repeat("<ul><li>x<li>y</ul>", 3), ""},
+        {"long lists add up", Repeat("<ul>" + Repeat("<li>x", 3) + "</ul>", 2), "lists"},
         {"cells at the limit", "<table><tr>" + Repeat("<td>x", 6) + "</table>", ""},
         {"cells past it", "<table><tr>" + Repeat("<th>x", 7) + "</table>", "more than 6 table cells"},
         {"a nested cell counts double", "<table><tr><td><table><tr>" + Repeat("<td>x", 3) + "</table></table>", "cells"},
