@@ -26,6 +26,7 @@
 #include <map>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/DragItem.h"
@@ -444,6 +445,7 @@ struct HTMLViewImpl {
     Browser* browser = nullptr;
     fs::path file;
     bool tabStop = true;
+    bool loaded = false;  // a page was shown
 };
 
 HTMLView::HTMLView() : impl_(std::make_unique<HTMLViewImpl>()) {}
@@ -483,11 +485,14 @@ void HTMLView::LoadPage(const fs::path& file) {
     Browser* b = impl_->browser;
     if (!b) return;  // loaded when the view is added to its window
 
-    b->clear();
-    b->StartPage();
-    // The last page's blocks are gone: a large page's memory goes back once another shows,
-    // handed back before the new page is built, so that the heap walked is a small one.
-    Memory::ReturnFreePages();
+    // The view's first page has nothing before it to clear (which cost the start a millisecond).
+    if (std::exchange(impl_->loaded, true)) {
+        b->clear();
+        b->StartPage();
+        // The last page's blocks are gone: a large page's memory goes back once another
+        // shows, handed back before the new page is built, so that the heap walked is small.
+        Memory::ReturnFreePages();
+    }
     ShowFile(*b, impl_->file);
 }
 
