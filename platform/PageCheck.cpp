@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -49,55 +50,95 @@ struct Walk {
 };
 
 // Reads the page with libxml2's HTML parser, which closes what the page leaves open as a
-// browser does, and hands each element and piece of text to the walk.
-void Parse(std::string_view html, Walk& walk) {
-    htmlSAXHandler sax{};
-    sax.startElement = [](void* w, const xmlChar* name, const xmlChar**) { static_cast<Walk*>(w)->start(name); };
-    sax.endElement = [](void* w, const xmlChar* name) { static_cast<Walk*>(w)->end(name); };
-    sax.characters = [](void* w, const xmlChar* s, int n) { static_cast<Walk*>(w)->text(s, n); };
-    sax.cdataBlock = sax.characters;
-    htmlParserCtxtPtr ctxt = htmlCreatePushParserCtxt(&sax, &walk, nullptr, 0, nullptr, XML_CHAR_ENCODING_UTF8);
-    if (!ctxt) return;
-    // The text is UTF-8 whatever charset the page names: a meta tag must not switch the parser.
-    htmlCtxtUseOptions(ctxt, HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET | HTML_PARSE_NOBLANKS |
-                                 HTML_PARSE_IGNORE_ENC);
-    walk.ctxt = ctxt;
-    constexpr std::size_t kChunk = 1 << 20;
-    for (std::size_t at = 0; at < html.size() && !ctxt->disableSAX; at += kChunk) {
-        const std::size_t n = std::min(kChunk, html.size() - at);
-        htmlParseChunk(ctxt, html.data() + at, int(n), 0);
+// browser does, and hands each element and piece of text to the walk. Fed in pieces.
+class Parser {
+public:
+    explicit Parser(Walk& walk) {
+        htmlSAXHandler sax{};
+        sax.startElement = [](void* w, const xmlChar* name, const xmlChar**) { static_cast<Walk*>(w)->start(name); };
+        sax.endElement = [](void* w, const xmlChar* name) { static_cast<Walk*>(w)->end(name); };
+        sax.characters = [](void* w, const xmlChar* s, int n) { static_cast<Walk*>(w)->text(s, n); };
+        sax.cdataBlock = sax.characters;
+        ctxt_ = htmlCreatePushParserCtxt(&sax, &walk, nullptr, 0, nullptr, XML_CHAR_ENCODING_UTF8);
+        if (!ctxt_) return;
+        // The text is UTF-8 whatever charset the page names: a meta tag must not switch the parser.
+        htmlCtxtUseOptions(ctxt_, HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET |
+                                      HTML_PARSE_NOBLANKS | HTML_PARSE_IGNORE_ENC);
+        walk.ctxt = ctxt_;
     }
-    htmlParseChunk(ctxt, nullptr, 0, 1);
-    htmlFreeParserCtxt(ctxt);
+    Parser(const Parser&) = delete;
+    Parser& operator=(const Parser&) = delete;
+    ~Parser() {
+        if (ctxt_) htmlFreeParserCtxt(ctxt_);
+    }
+
+    void Feed(std::string_view bytes) {
+        constexpr std::size_t kChunk = 1 << 20;
+        for (std::size_t at = 0; ctxt_ && at < bytes.size() && !ctxt_->disableSAX; at += kChunk)
+            htmlParseChunk(ctxt_, bytes.data() + at, int(std::min(kChunk, bytes.size() - at)), 0);
+    }
+    void Finish() {
+        if (ctxt_) htmlParseChunk(ctxt_, nullptr, 0, 1);
+    }
+    // Nothing but the page's html and body elements is open.
+    bool OnlyBodyOpen() const {
+        return ctxt_ && !ctxt_->disableSAX && ctxt_->nameNr == 2 &&
+               xmlStrEqual(ctxt_->nameTab[0], BAD_CAST "html") && xmlStrEqual(ctxt_->nameTab[1], BAD_CAST "body");
+    }
+
+private:
+    htmlParserCtxtPtr ctxt_ = nullptr;
+};
+
+void Parse(std::string_view html, Walk& walk) {
+    Parser parser(walk);
+    parser.Feed(html);
+    parser.Finish();
 }
 
-}  // namespace
-
-std::string OverLimit(std::string_view html, const Limits& limits) {
+// What one stretch of a page adds up to. Each stretch is held to the limits on its own as
+// it is read; what adds up over the page is held to them once the stretches are summed.
+struct Count {
     std::string over;
-    std::size_t depth = 0, tables = 0, elements = 0, pictures = 0, run = 0, line = 0, cells = 0;
-    std::size_t listSteps = 0;
+    std::size_t elements = 0, pictures = 0, cells = 0, listSteps = 0;
+    std::size_t looseItems = 0, looseSteps = 0;  // list items outside any list
+};
+
+// Checks html[from, to): from the page's start exactly; from a later point as if only the
+// page's body were open there, which holds when the stretch before ends so (*bodyOnly).
+Count CountStretch(std::string_view html, std::size_t from, std::size_t to, const Limits& limits, bool* bodyOnly) {
+    Count count;
+    std::size_t depth = 0, tables = 0, run = 0, line = 0;
     std::vector<std::size_t> lists{0};  // items so far in each list open; the first, outside any
     Walk walk;
     auto fail = [&](std::string why) {
-        if (over.empty()) over = std::move(why);
+        if (count.over.empty()) count.over = std::move(why);
         xmlStopParser(walk.ctxt);
     };
     walk.start = [&](const xmlChar* name) {
         const Kind kind = KindOf(name);
         if (++depth > limits.depth) fail("elements nested deeper than " + std::to_string(limits.depth));
-        if (++elements > limits.elements) fail("more than " + std::to_string(limits.elements) + " elements");
+        if (++count.elements > limits.elements) fail("more than " + std::to_string(limits.elements) + " elements");
         if (kind == Kind::Table && ++tables > limits.tableDepth)
             fail("tables nested deeper than " + std::to_string(limits.tableDepth));
         if (kind == Kind::Cell && tables > 0 &&
-            (cells += std::size_t(1) << std::min<std::size_t>(tables - 1, 20)) > limits.cells)
+            (count.cells += std::size_t(1) << std::min<std::size_t>(tables - 1, 20)) > limits.cells)
             fail("more than " + std::to_string(limits.cells) + " table cells");
-        if (kind == Kind::Picture && ++pictures > limits.pictures)
+        if (kind == Kind::Picture && ++count.pictures > limits.pictures)
             fail("more than " + std::to_string(limits.pictures) + " pictures");
         if (kind == Kind::List) lists.push_back(0);
-        if (kind == Kind::Item && (listSteps += ++lists.back()) > limits.listSteps)
-            fail("lists too long to number: more than " + std::to_string(limits.listSteps) +
-                 " steps, each item counting the items before it");
+        if (kind == Kind::Item) {
+            const std::size_t steps = ++lists.back();
+            if (lists.size() == 1) {
+                ++count.looseItems;
+                count.looseSteps += steps;
+            } else {
+                count.listSteps += steps;
+            }
+            if (count.listSteps + count.looseSteps > limits.listSteps)
+                fail("lists too long to number: more than " + std::to_string(limits.listSteps) +
+                     " steps, each item counting the items before it");
+        }
         if (kind != Kind::Inline) run = line = 0;
     };
     walk.end = [&](const xmlChar* name) {
@@ -119,8 +160,79 @@ std::string OverLimit(std::string_view html, const Limits& limits) {
         if (run > limits.run) fail("a run of more than " + std::to_string(limits.run) + " characters without a break");
         if (line > limits.line) fail("a paragraph of more than " + std::to_string(limits.line) + " characters");
     };
-    Parse(html, walk);
-    return over;
+    Parser parser(walk);
+    if (from > 0) parser.Feed("<html><body>");
+    if (!bodyOnly) {
+        parser.Feed(html.substr(from));
+        parser.Finish();
+        return count;
+    }
+    // Up to the next stretch's first '<', so that the text before it is read.
+    parser.Feed(html.substr(from, to + 1 - from));
+    *bodyOnly = count.over.empty() && parser.OnlyBodyOpen();
+    return count;
+}
+
+// Where a stretch may start: a block's start tag, found from a point on.
+std::size_t BlockStartFrom(std::string_view html, std::size_t at) {
+    static constexpr std::string_view kBlocks[] = {"<h1", "<h2", "<h3", "<h4", "<p>", "<p ", "<div", "<table", "<ul", "<ol", "<hr", "<pre"};
+    std::size_t best = std::string_view::npos;
+    for (std::string_view tag : kBlocks) best = std::min(best, html.find(tag, at));
+    return best;
+}
+
+}  // namespace
+
+std::string OverLimit(std::string_view html, const Limits& limits, int stretches) {
+    // A large page is read in stretches on threads of their own, each from a block's start.
+    // A stretch that finds the page past a limit is right whatever came before it (it can only
+    // have seen less); one that finds it within is right only when the one before it ended
+    // with nothing but the body open, and otherwise the page is read whole, in one stretch.
+    if (stretches <= 0) stretches = int(std::clamp<std::size_t>(html.size() / (2 << 20), 1, 4));
+    std::vector<std::size_t> starts{0};
+    for (int i = 1; i < stretches; ++i) {
+        const std::size_t at = BlockStartFrom(html, html.size() * std::size_t(i) / std::size_t(stretches));
+        if (at == std::string_view::npos || at <= starts.back()) break;
+        starts.push_back(at);
+    }
+    if (starts.size() == 1) return CountStretch(html, 0, html.size(), limits, nullptr).over;
+    const std::size_t n = starts.size();
+    std::vector<Count> counts(n);
+    std::vector<char> bodyOnly(n, 0);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 1; i < n; ++i)
+        threads.emplace_back([&, i] {
+            bool last = i + 1 == n, ends = false;
+            counts[i] = CountStretch(html, starts[i], last ? html.size() : starts[i + 1], limits, last ? nullptr : &ends);
+            bodyOnly[i] = ends;
+        });
+    {
+        bool ends = false;
+        counts[0] = CountStretch(html, 0, starts[1], limits, &ends);
+        bodyOnly[0] = ends;
+    }
+    for (auto& t : threads) t.join();
+    for (const Count& c : counts)
+        if (!c.over.empty()) return c.over;
+    for (std::size_t i = 0; i + 1 < n; ++i)
+        if (!bodyOnly[i]) return CountStretch(html, 0, html.size(), limits, nullptr).over;
+    Count total;
+    for (const Count& c : counts) {
+        total.elements += c.elements;
+        total.pictures += c.pictures;
+        total.cells += c.cells;
+        total.listSteps += c.listSteps;
+        // The loose items of a later stretch follow those before it in the same count.
+        total.looseSteps += c.looseSteps + c.looseItems * total.looseItems;
+        total.looseItems += c.looseItems;
+    }
+    if (total.elements > limits.elements) return "more than " + std::to_string(limits.elements) + " elements";
+    if (total.cells > limits.cells) return "more than " + std::to_string(limits.cells) + " table cells";
+    if (total.pictures > limits.pictures) return "more than " + std::to_string(limits.pictures) + " pictures";
+    if (total.listSteps + total.looseSteps > limits.listSteps)
+        return "lists too long to number: more than " + std::to_string(limits.listSteps) +
+               " steps, each item counting the items before it";
+    return {};
 }
 
 std::string TextOf(std::string_view html) {

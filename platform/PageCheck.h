@@ -23,8 +23,9 @@ struct Limits {
     std::size_t listSteps = 20000000;
 };
 
-// The first limit the page passes, in words for the user's stderr; empty when it fits.
-std::string OverLimit(std::string_view utf8Html, const Limits& limits = {});
+// The first limit the page passes, in words for the user's stderr; empty when it fits. A
+// large page is read in stretches at once, one a thread (by default one for 2 MB, up to 4).
+std::string OverLimit(std::string_view utf8Html, const Limits& limits = {}, int stretches = 0);
 
 // The page's text as a reader sees it: no markup, no style or script, a line per block.
 std::string TextOf(std::string_view utf8Html);

@@ -86,3 +86,39 @@ TEST(PageCheckTest, LongLinesAreBrokenAtASpaceOrBetweenCharacters) {
     };
     for (const auto& c : cases) EXPECT_EQ(BreakLongLines(c.text, small), c.broken) << c.what;
 }
+
+// A large page is read in stretches at once. Whatever the stretches, the answer is the one
+// the page read whole gives: a count that only the stretches together pass is still passed,
+// and a page whose stretches do not start with only the body open is read whole.
+TEST(PageCheckTest, APageReadInStretchesMeetsTheLimitsAsReadWhole) {
+    const Limits small{.depth = 10, .tableDepth = 2, .cells = 6, .elements = 40, .pictures = 3,
+                       .run = 20, .line = 50, .listSteps = 12};
+    const std::string blocks = Repeat("<p>text</p><h2>head</h2>", 10);  // 20 elements
+    const struct {
+        const char* what;
+        std::string page;
+        bool fits;
+    } cases[] = {
+        {"blocks within", blocks, true},
+        {"elements that only add up past the limit", blocks + Repeat("<p>more</p>", 10) + blocks, false},
+        {"deep nesting late in the page", blocks + "<p>" + Repeat("<div>", 9) + "x", false},
+        {"pictures spread over the page", "<p><img src=a></p>" + blocks + "<p><img src=b><img src=c></p>" +
+                                              blocks.substr(0, 100) + "<p><img src=d></p>", false},
+        {"loose list items that only add up", Repeat("<p><li>x</li></p>", 3) + blocks.substr(0, 200) +
+                                                  Repeat("<p><li>y</li></p>", 3), false},
+        {"loose list items within", Repeat("<p><li>x</li></p>", 3) + blocks.substr(0, 200) + "<p><li>y</li></p>", true},
+        {"a page wrapped in a div, deep inside it", "<div>" + blocks + Repeat("<div>", 8) + "x", false},
+        {"a page wrapped in a div, within", "<div>" + blocks.substr(0, 300) + Repeat("<div>", 5) + "x", true},
+        {"cells of one table across the page", "<table><tr><td>a<td>b<td>c</table>" + blocks.substr(0, 200) +
+                                                   "<table><tr><td>d<td>e<td>f<td>g</table>", false},
+        {"paragraphs left open", Repeat("<p>text", 25) + Repeat("<div>", 7) + "x", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(OverLimit(c.page, small, 1).empty(), c.fits) << OverLimit(c.page, small, 1);
+        for (int stretches : {2, 3, 4}) {
+            SCOPED_TRACE(stretches);
+            EXPECT_EQ(OverLimit(c.page, small, stretches).empty(), c.fits) << OverLimit(c.page, small, stretches);
+        }
+    }
+}
