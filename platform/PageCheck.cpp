@@ -196,6 +196,7 @@ std::string OverLimit(std::string_view html, const Limits& limits, int stretches
         starts.push_back(at);
     }
     if (starts.size() == 1) return CountStretch(html, 0, html.size(), limits, nullptr).over;
+    xmlInitParser();  // once, before parsers start on several threads
     const std::size_t n = starts.size();
     std::vector<Count> counts(n);
     std::vector<char> bodyOnly(n, 0);
