@@ -119,14 +119,22 @@ std::optional<QByteArray> Read(const fs::path& file, std::string* error) {
     return QByteArray::fromStdString(*bytes);
 }
 
+// The bytes of a UTF-8 page as its decoded text has them: without a byte order mark.
+std::string_view Utf8Text(const QByteArray& data) {
+    std::string_view bytes(data.constData(), std::size_t(data.size()));
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+    return bytes;
+}
+
 // Told from the header alone: a page that is a picture is decoded once, as a picture of the page.
 bool IsPicture(const QByteArray& data) {
     // Markup is no picture unless it is a drawing: asking the picture formats would load
     // every picture plugin, which a page does not need.
-    QByteArray head = data.left(4096);
-    if (head.startsWith("\xEF\xBB\xBF")) head.remove(0, 3);
-    const qsizetype first = head.indexOf('<');
-    if (first >= 0 && head.left(first).trimmed().isEmpty() && !head.contains("<svg")) return false;
+    const std::string_view head = Utf8Text(data).substr(0, 4096);
+    const std::size_t first = head.find('<');
+    if (first != std::string_view::npos && head.find_first_not_of(" \t\n\r\f\v") == first &&
+        head.find("<svg") == std::string_view::npos)
+        return false;
     QBuffer buffer;
     buffer.setData(data);
     QImageReader reader(&buffer);
@@ -142,13 +150,6 @@ QStringDecoder HtmlDecoder(const QByteArray& data) {
 
 bool IsUtf8(const QStringDecoder& decoder) {
     return qstrcmp(decoder.name(), QStringConverter::nameForEncoding(QStringConverter::Utf8)) == 0;
-}
-
-// The bytes of a UTF-8 page as its decoded text has them: without a byte order mark.
-std::string_view Utf8Text(const QByteArray& data) {
-    std::string_view bytes(data.constData(), std::size_t(data.size()));
-    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
-    return bytes;
 }
 
 QString DecodeText(const QByteArray& data) {
@@ -198,10 +199,7 @@ public:
     // Before anything reads where the page's text lies.
     void ShowRest() {
         if (shown_ >= items_.size()) return;
-        rest_.stop();
-        const int from = items_[shown_].start;
         ShowItems(items_.size());
-        document()->markContentsDirty(from, document()->characterCount() - from);
         EndHoldBack();
     }
 
@@ -323,17 +321,19 @@ private:
             size_t until = shown_ + 1;
             while (until < items_.size() && items_[until].start < needed) ++until;
             ShowItems(until);
-            doc->markContentsDirty(from, (until < items_.size() ? items_[until].start : doc->characterCount()) - from);
         }
         if (shown_ >= items_.size()) EndHoldBack();  // all of it fits: it shows as it is
     }
 
+    // Shows the items up to `until` and has them laid out below the ones shown before.
     void ShowItems(size_t until) {
         QTextDocument* doc = document();
+        const int from = items_[shown_].start;
         const int end = until < items_.size() ? items_[until].start : doc->characterCount();
-        for (QTextBlock b = doc->findBlock(items_[shown_].start); b.isValid() && b.position() < end; b = b.next())
+        for (QTextBlock b = doc->findBlock(from); b.isValid() && b.position() < end; b = b.next())
             b.setVisible(true);
         shown_ = until;
+        doc->markContentsDirty(from, end - from);
     }
 
     qreal ShownBottom() const {
