@@ -104,6 +104,17 @@ struct Count {
     std::size_t looseItems = 0, looseSteps = 0;  // list items outside any list
 };
 
+// The first of the limits that add up over a page that the count passes; empty if none.
+std::string AddsUpPast(const Count& c, const Limits& limits) {
+    if (c.elements > limits.elements) return "more than " + std::to_string(limits.elements) + " elements";
+    if (c.cells > limits.cells) return "more than " + std::to_string(limits.cells) + " table cells";
+    if (c.pictures > limits.pictures) return "more than " + std::to_string(limits.pictures) + " pictures";
+    if (c.listSteps + c.looseSteps > limits.listSteps)
+        return "lists too long to number: more than " + std::to_string(limits.listSteps) +
+               " steps, each item counting the items before it";
+    return {};
+}
+
 // Checks html[from, to): from the page's start exactly; from a later point as if only the
 // page's body were open there, which holds when the stretch before ends so (*bodyOnly).
 Count CountStretch(std::string_view html, std::size_t from, std::size_t to, const Limits& limits, bool* bodyOnly) {
@@ -118,14 +129,11 @@ Count CountStretch(std::string_view html, std::size_t from, std::size_t to, cons
     walk.start = [&](const xmlChar* name) {
         const Kind kind = KindOf(name);
         if (++depth > limits.depth) fail("elements nested deeper than " + std::to_string(limits.depth));
-        if (++count.elements > limits.elements) fail("more than " + std::to_string(limits.elements) + " elements");
         if (kind == Kind::Table && ++tables > limits.tableDepth)
             fail("tables nested deeper than " + std::to_string(limits.tableDepth));
-        if (kind == Kind::Cell && tables > 0 &&
-            (count.cells += std::size_t(1) << std::min<std::size_t>(tables - 1, 20)) > limits.cells)
-            fail("more than " + std::to_string(limits.cells) + " table cells");
-        if (kind == Kind::Picture && ++count.pictures > limits.pictures)
-            fail("more than " + std::to_string(limits.pictures) + " pictures");
+        ++count.elements;
+        if (kind == Kind::Cell && tables > 0) count.cells += std::size_t(1) << std::min<std::size_t>(tables - 1, 20);
+        if (kind == Kind::Picture) ++count.pictures;
         if (kind == Kind::List) lists.push_back(0);
         if (kind == Kind::Item) {
             const std::size_t steps = ++lists.back();
@@ -135,10 +143,8 @@ Count CountStretch(std::string_view html, std::size_t from, std::size_t to, cons
             } else {
                 count.listSteps += steps;
             }
-            if (count.listSteps + count.looseSteps > limits.listSteps)
-                fail("lists too long to number: more than " + std::to_string(limits.listSteps) +
-                     " steps, each item counting the items before it");
         }
+        if (std::string why = AddsUpPast(count, limits); !why.empty()) fail(std::move(why));
         if (kind != Kind::Inline) run = line = 0;
     };
     walk.end = [&](const xmlChar* name) {
@@ -227,13 +233,7 @@ std::string OverLimit(std::string_view html, const Limits& limits, int stretches
         total.looseSteps += c.looseSteps + c.looseItems * total.looseItems;
         total.looseItems += c.looseItems;
     }
-    if (total.elements > limits.elements) return "more than " + std::to_string(limits.elements) + " elements";
-    if (total.cells > limits.cells) return "more than " + std::to_string(limits.cells) + " table cells";
-    if (total.pictures > limits.pictures) return "more than " + std::to_string(limits.pictures) + " pictures";
-    if (total.listSteps + total.looseSteps > limits.listSteps)
-        return "lists too long to number: more than " + std::to_string(limits.listSteps) +
-               " steps, each item counting the items before it";
-    return {};
+    return AddsUpPast(total, limits);
 }
 
 std::string TextOf(std::string_view html) {
