@@ -23,11 +23,13 @@
 #include "platform/System.h"
 #include "platform/Window.h"
 #include "tests/platform/FileDragDriver.h"
+#include "tests/support/Pages.h"
 #include "tests/support/TestWindow.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
 using testing_support::Pump;
+using testing_support::Repeat;
 
 namespace {
 
@@ -303,12 +305,6 @@ long ResidentBytes() {
     long pages = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> pages >> resident;
     return resident * sysconf(_SC_PAGESIZE);
-}
-
-std::string Repeat(const std::string& part, int times) {
-    std::string s;
-    for (int i = 0; i < times; ++i) s += part;
-    return s;
 }
 
 }  // namespace

@@ -3,18 +3,10 @@
 #include <string>
 
 #include "platform/PageCheck.h"
+#include "tests/support/Pages.h"
 
 using namespace platform::page;
-
-namespace {
-
-std::string Repeat(const std::string& part, int times) {
-    std::string s;
-    for (int i = 0; i < times; ++i) s += part;
-    return s;
-}
-
-}  // namespace
+using testing_support::Repeat;
 
 // Each limit on its own, just within it and just past it; what the parser closes by itself
 // (a list item, a paragraph) does not count as nesting.
