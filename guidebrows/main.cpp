@@ -5,10 +5,14 @@
 #include "platform/Application.h"
 #include "platform/Errors.h"
 #include "platform/InstanceService.h"
+#include "platform/PaintThreads.h"
 
 int main(int argc, char** argv) {
     platform::SetReportName("Guidebrows");
     platform::Runtime runtime(argc, argv, platform::Runtime::Arguments::Documents);
+    // The viewer's fills are small ones, done faster in place than by Qt's threads. (Tintwell's
+    // window, with fills as large as the window, paints faster with the threads.)
+    platform::PaintInPlaceOnThisThread();
     // A viewer that runs already shows this start's files and comes to the front.
     platform::InstanceService instance("Guidebrows");
     switch (instance.Begin(runtime.Documents())) {
