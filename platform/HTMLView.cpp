@@ -303,6 +303,7 @@ private:
             return;
         }
         for (QTextBlock b = doc->findBlock(items_[shown_].start); b.isValid(); b = b.next()) b.setVisible(false);
+        KeepGlyphs(0, items_[shown_].start);
         // The shown part fills the view, so the page needs its scroll bar: laid out at the
         // width that leaves room for it, it is laid out once.
         policy_ = verticalScrollBarPolicy();
@@ -320,13 +321,14 @@ private:
             const qreal needed = from * (viewport()->height() * 1.1 / std::max<qreal>(bottom, 1));
             size_t until = shown_ + 1;
             while (until < items_.size() && items_[until].start < needed) ++until;
-            ShowItems(until);
+            KeepGlyphs(from, ShowItems(until));
         }
         if (shown_ >= items_.size()) EndHoldBack();  // all of it fits: it shows as it is
     }
 
-    // Shows the items up to `until` and has them laid out below the ones shown before.
-    void ShowItems(size_t until) {
+    // Shows the items up to `until` and has them laid out below the ones shown before; gives
+    // where they end.
+    int ShowItems(size_t until) {
         QTextDocument* doc = document();
         const int from = items_[shown_].start;
         const int end = until < items_.size() ? items_[until].start : doc->characterCount();
@@ -334,6 +336,15 @@ private:
             b.setVisible(true);
         shown_ = until;
         doc->markContentsDirty(from, end - from);
+        return end;
+    }
+
+    // The first screen's paragraphs keep the glyphs their layout shaped: Qt would otherwise
+    // throw them away and shape every line again to paint it, 1.5 ms of the help page's first
+    // paint. A paragraph longer than a screen holds would keep more than the screen needs.
+    void KeepGlyphs(int from, int end) {
+        for (QTextBlock b = document()->findBlock(from); b.isValid() && b.position() < end; b = b.next())
+            if (b.length() <= kFirstCharacters * 4) b.layout()->setCacheEnabled(true);
     }
 
     qreal ShownBottom() const {

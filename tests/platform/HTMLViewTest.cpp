@@ -11,6 +11,7 @@
 #include <QTextBlock>
 #include <QTcpServer>
 #include <QTextBrowser>
+#include <QTextLayout>
 #include <QWidget>
 
 #include <atomic>
@@ -492,7 +493,14 @@ TEST_F(HTMLViewTest, AFirstPageShowsItsFirstScreenAsThePageLaidOutWholeDoes) {
     const struct {
         const char* name;
         std::string body;
-    } pages[] = {{"long", longBody}, {"short", "<h1>短い</h1><p>ひとつの段落 one paragraph</p>"}};
+        bool heldBack;
+        bool keepsGlyphs;  // the first paragraph keeps what its layout shaped, for the first paint
+    } pages[] = {
+        {"long", longBody, true, true},
+        {"short", "<h1>短い</h1><p>ひとつの段落 one paragraph</p>", false, false},
+        {"a first paragraph longer than a screen", "<p>" + Repeat("色の名前とコード name and code ", 200) + "</p>" + longBody,
+         true, false},
+    };
     for (const auto& page : pages) {
         SCOPED_TRACE(page.name);
         const auto file = Write(std::string(page.name) + ".html",
@@ -506,10 +514,11 @@ TEST_F(HTMLViewTest, AFirstPageShowsItsFirstScreenAsThePageLaidOutWholeDoes) {
         auto* first = qobject_cast<QTextBrowser*>(fresh.view.Widget());
         ASSERT_TRUE(whole && first);
         const QImage firstScreen = first->viewport()->grab().toImage();
-        const bool heldBack = !first->document()->lastBlock().isVisible();
-        EXPECT_EQ(heldBack, std::string(page.name) == "long");
+        EXPECT_EQ(!first->document()->lastBlock().isVisible(), page.heldBack);
+        EXPECT_EQ(first->document()->firstBlock().layout()->cacheEnabled(), page.keepsGlyphs);
         Pump(50);
         EXPECT_TRUE(first->document()->lastBlock().isVisible()) << "the rest was never laid out";
+        EXPECT_FALSE(first->document()->lastBlock().layout()->cacheEnabled());
         EXPECT_EQ(firstScreen, whole->viewport()->grab().toImage());
         EXPECT_EQ(first->document()->size(), whole->document()->size());
         EXPECT_EQ(first->verticalScrollBar()->isVisible(), whole->verticalScrollBar()->isVisible());
