@@ -6,10 +6,22 @@
 
 namespace guidebrows {
 
+namespace fs = std::filesystem;
+
 MW* MW::current_ = nullptr;
+
+namespace {
+// Empty when no folder holds the viewer.
+fs::path HelpPage() {
+    const auto folder = platform::Files::FolderForEmptyPath();
+    return folder.empty() ? fs::path() : folder / "Index.html";
+}
+}  // namespace
 
 MW& MW::Shared() {
     if (!current_) {
+        // The help page is read and checked while its window is built.
+        if (const auto page = HelpPage(); !page.empty()) platform::HTMLView::ReadAhead(page);
         auto* w = new MW();  // lives until the program ends
         w->Open();
     }
@@ -65,9 +77,9 @@ platform::HTMLView& MW::Guidebrowser() const {
 
 void MW::Guidebrowser_Open(platform::HTMLView& view) {
     view.AcceptFileDrop("all");
-    const auto folder = platform::Files::FolderForEmptyPath();
-    if (folder.empty()) throw platform::NilObjectException("no folder holds the help viewer");
-    view.LoadPage(folder / "Index.html");
+    const auto page = HelpPage();
+    if (page.empty()) throw platform::NilObjectException("no folder holds the help viewer");
+    view.LoadPage(page);
 }
 
 bool MW::Guidebrowser_DragEnter(platform::HTMLView&, platform::DragItem&, int64_t) { return false; }

@@ -515,45 +515,86 @@ QString PlainPage(const fs::path& file, const std::string& text) {
     return QString::fromStdString(broken);
 }
 
-void ShowFile(Browser& b, const fs::path& file) {
-    std::string error;
-    const auto data = Read(file, &error);
-    if (!data) {
-        Report("cannot show " + file.string() + ": " + error);
-        return;
-    }
-    const QUrl url = detail::FileUrlOf(file);
-    b.document()->setBaseUrl(url);
-    if (IsPicture(*data)) {
-        b.setHtml(QStringLiteral("<img src=\"%1\">").arg(url.toString(QUrl::FullyEncoded).toHtmlEscaped()));
-        return;
-    }
+// A page as read and checked, before the view shows it.
+struct ReadPage {
+    bool read = false;
+    std::string error;  // why it was not
+    QUrl url;
+    bool picture = false;
+    bool html = false;
+    QString text;           // the page decoded
+    std::string over;       // the limit an HTML page passes; empty when it passes none
+    std::string plainText;  // what shows in its place then, or for a page that is not HTML
+};
+
+ReadPage ReadAndCheck(const fs::path& file) {
+    ReadPage page;
+    const auto data = Read(file, &page.error);
+    if (!(page.read = data.has_value())) return page;
+    page.url = detail::FileUrlOf(file);
+    if ((page.picture = IsPicture(*data))) return page;
     QStringDecoder decoder = HtmlDecoder(*data);
     // A UTF-8 page is checked in its own bytes, on a thread, while the view's copy is decoded.
     std::future<std::string> checked;
     if (IsUtf8(decoder) && HasHtmlExtension(file))
         checked = std::async(std::launch::async, [text = Utf8Text(*data)] { return page::OverLimit(text); });
-    const QString html = decoder.decode(*data);
-    if (!IsHtml(file, html)) {
-        b.SetPlainText(PlainPage(file, DecodeText(*data).toStdString()));
-        return;
+    page.text = decoder.decode(*data);
+    if (!(page.html = IsHtml(file, page.text))) {
+        page.plainText = DecodeText(*data).toStdString();
+        return page;
     }
     // Bytes that are not UTF-8 after all were decoded with replacements: the text is checked.
     const bool asIs = checked.valid() && !decoder.hasError();
     if (checked.valid() && !asIs) checked.wait();
     std::string reEncoded;
-    if (!asIs) reEncoded = html.toStdString();
+    if (!asIs) reEncoded = page.text.toStdString();
     const std::string_view utf8 = asIs ? Utf8Text(*data) : std::string_view(reEncoded);
-    const std::string over = asIs ? checked.get() : page::OverLimit(utf8);
-    if (over.empty())
-        b.SetHtml(html);
+    page.over = asIs ? checked.get() : page::OverLimit(utf8);
+    if (!page.over.empty()) page.plainText = page::BreakLongLines(page::TextOf(utf8));
+    return page;
+}
+
+// The page read ahead for the first view that shows it.
+struct {
+    fs::path file;
+    std::future<ReadPage> page;
+} g_ahead;
+
+void ShowFile(Browser& b, const fs::path& file) {
+    ReadPage page;
+    if (g_ahead.page.valid() && g_ahead.file == file)
+        page = g_ahead.page.get();
+    else
+        page = ReadAndCheck(file);
+    g_ahead = {};
+    if (!page.read) {
+        Report("cannot show " + file.string() + ": " + page.error);
+        return;
+    }
+    b.document()->setBaseUrl(page.url);
+    if (page.picture) {
+        b.setHtml(QStringLiteral("<img src=\"%1\">").arg(page.url.toString(QUrl::FullyEncoded).toHtmlEscaped()));
+        return;
+    }
+    if (!page.html)
+        b.SetPlainText(PlainPage(file, page.plainText));
+    else if (page.over.empty())
+        b.SetHtml(page.text);
     else {
-        Report("shows " + file.string() + " as plain text: " + over);
-        b.SetPlainText(QString::fromStdString(page::BreakLongLines(page::TextOf(utf8))));
+        Report("shows " + file.string() + " as plain text: " + page.over);
+        b.SetPlainText(QString::fromStdString(page.plainText));
     }
 }
 
 }  // namespace
+
+void HTMLView::ReadAhead(const fs::path& file) {
+    std::error_code ec;
+    fs::path absolute = fs::absolute(file, ec);
+    if (ec) absolute = file;
+    g_ahead.file = absolute;
+    g_ahead.page = std::async(std::launch::async, [absolute] { return ReadAndCheck(absolute); });
+}
 
 const fs::path& HTMLView::File() const { return impl_->file; }
 

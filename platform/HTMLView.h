@@ -29,6 +29,9 @@ public:
     void LoadPage(const std::filesystem::path& file);
     // The file last loaded; empty before the first load.
     const std::filesystem::path& File() const;
+    // Starts reading and checking the file on a thread of its own, for the first view that
+    // loads it: the window that shows it is built meanwhile.
+    static void ReadAhead(const std::filesystem::path& file);
 
     // The view's own editing actions. The page is read-only: cut, paste and clear change
     // nothing. Each reports the command as not handled (false).

@@ -530,6 +530,50 @@ TEST_F(HTMLViewTest, AFirstPageShowsItsFirstScreenAsThePageLaidOutWholeDoes) {
     }
 }
 
+// A page read ahead, while its window is built, shows as the page read when it is loaded:
+// checked the same way, past the limits as text, never blocking; and a page read ahead but
+// not loaded first is read again when it is.
+TEST_F(HTMLViewTest, APageReadAheadShowsAsThePageReadWhenLoaded) {
+    const struct {
+        const char* what;
+        fs::path file;
+        int lines;  // on stderr
+    } cases[] = {
+        {"a page", Write("page.html", "<h1>見出し</h1><p>色の名前 <b>name</b></p><ul><li>one</li></ul>"), 0},
+        {"a page past the limits", Write("deep.html", "<p>marker</p>" + Repeat("<table><tr><td>", 20)), 1},
+        {"text", Write("text.txt", "line one\nline two\n"), 0},
+        {"a FIFO", dir / "fifo", 1},
+        {"a missing file", dir / "missing.html", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ViewWindow read, ahead;
+        testing::internal::CaptureStderr();
+        read.view.LoadPage(c.file);
+        EXPECT_EQ(Lines(testing::internal::GetCapturedStderr()), c.lines);
+        testing::internal::CaptureStderr();
+        ReturnsWithin(std::chrono::seconds(10), c.what, [&] {
+            HTMLView::ReadAhead(c.file);
+            ahead.view.LoadPage(c.file);
+        });
+        EXPECT_EQ(Lines(testing::internal::GetCapturedStderr()), c.lines);
+        read.Open();
+        ahead.Open();
+        Pump(50);
+        EXPECT_EQ(ahead.view.PlainText(), read.view.PlainText());
+        EXPECT_EQ(ahead.view.Widget()->grab().toImage(), read.view.Widget()->grab().toImage());
+    }
+
+    const fs::path first = Write("first.html", "<p>as it was</p>");
+    const fs::path other = Write("other.html", "<p>another page</p>");
+    HTMLView::ReadAhead(first);
+    w.view.LoadPage(other);
+    EXPECT_NE(w.view.PlainText().find("another page"), std::string::npos);
+    Write("first.html", "<p>as it is now</p>");
+    w.view.LoadPage(first);
+    EXPECT_NE(w.view.PlainText().find("as it is now"), std::string::npos);
+}
+
 // A long page is laid out with room for its scroll bar from the start; one that is long only
 // in its source still shows without the bar, as any short page does.
 TEST_F(HTMLViewTest, ALongPageKeepsItsScrollBarAndOneThatFitsLosesIt) {
