@@ -1,10 +1,13 @@
 #include "platform/Application.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -92,6 +95,39 @@ std::vector<std::filesystem::path> TakeDocumentArguments(int& argc, char** argv)
     return documents;
 }
 
+namespace detail {
+std::string DisplayPluginAtStart(const std::function<const char*(const char*)>& env) {
+    auto set = [&](const char* name) {
+        const char* value = env(name);
+        return value && *value;
+    };
+    auto is = [&](const char* name, std::string_view value) { return set(name) && env(name) == value; };
+    // A plugin found elsewhere first would be another file.
+    if (set("QT_PLUGIN_PATH") || set("QT_QPA_PLATFORM_PLUGIN_PATH")) return {};
+    if (set("QT_QPA_PLATFORM")) {
+        const std::string_view platform = env("QT_QPA_PLATFORM");
+        return platform == "xcb" || platform.starts_with("xcb:") ? "xcb" : "";
+    }
+    // Unset, Qt may take Wayland on a Wayland desktop, and takes the X display otherwise.
+    if (set("WAYLAND_DISPLAY") || is("XDG_SESSION_TYPE", "wayland")) return {};
+    return set("DISPLAY") ? "xcb" : "";
+}
+}  // namespace detail
+
+namespace {
+// Linking the display plugin is some 4 ms of the application object's start (Qt's own
+// libraries are linked by then): begun on a thread before the object is made, it overlaps
+// the rest of Qt's start, and Qt finds the plugin loaded. It stays loaded, as Qt keeps it.
+std::jthread LinkDisplayPlugin() {
+    const std::string plugin = detail::DisplayPluginAtStart([](const char* name) { return std::getenv(name); });
+    if (plugin.empty()) return {};
+    const QString folder = QLibraryInfo::path(QLibraryInfo::PluginsPath);
+    return std::jthread([file = folder.toStdString() + "/platforms/libq" + plugin + ".so"] {
+        ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    });
+}
+}  // namespace
+
 struct Runtime::Impl {
     Impl(int& argc, char** argv) : app(argc, argv) {
         // Qt's own dialogs speak Japanese, as the rest of the program does.
@@ -139,6 +175,7 @@ Runtime::Runtime(int& argc, char** argv, Arguments use) {
     // The menu bar stays in the window, above the content, also where the desktop offers
     // a global menu; asking whether it does would cost a session-bus round trip at start.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    plugin_ = LinkDisplayPlugin();
     fonts_ = std::make_unique<FontWarmup>();
     fonts_->ReadConfiguration();
     impl_ = std::make_unique<Impl>(argc, argv);

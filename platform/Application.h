@@ -62,6 +62,12 @@ private:
 // that Qt takes no option from the command line.
 std::vector<std::filesystem::path> TakeDocumentArguments(int& argc, char** argv);
 
+namespace detail {
+// The display plugin Qt surely loads at start in this environment ("xcb"), told as Qt tells
+// it, or empty when another or none may be loaded. `env` reads a variable (null when unset).
+std::string DisplayPluginAtStart(const std::function<const char*(const char*)>& env);
+}  // namespace detail
+
 // The GUI runtime: made once before anything else of the layer.
 class FontWarmup;
 
@@ -84,6 +90,7 @@ private:
     std::unique_ptr<Impl> impl_;
     std::unique_ptr<FontWarmup> fonts_;  // these end before the application object does
     std::jthread bus_;
+    std::jthread plugin_;
 };
 
 }  // namespace platform

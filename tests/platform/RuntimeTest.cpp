@@ -4,7 +4,10 @@
 #include <QMessageBox>
 
 #include <filesystem>
+#include <map>
+#include <string>
 
+#include "platform/Application.h"
 #include "platform/Files.h"
 #include "platform/Native.h"
 #include "platform/Window.h"
@@ -108,4 +111,33 @@ TEST(FilesTest, TheFolderForAnEmptyPathHoldsTheApplicationFolder) {
     const fs::path exe = Files::ExecutableFile();
     EXPECT_EQ(Files::FolderForEmptyPath(), exe.parent_path().parent_path().parent_path().parent_path());
     EXPECT_TRUE(fs::exists(Files::FolderForEmptyPath() / "Tintwell.app"));
+}
+
+// The display plugin linked ahead is the one Qt then loads, or none when Qt may choose another.
+TEST(RuntimeStartTest, TheDisplayPluginIsLinkedAheadOnlyWhenQtSurelyTakesIt) {
+    const struct {
+        const char* what;
+        std::map<std::string, std::string> env;
+        const char* plugin;
+    } cases[] = {
+        {"an X display", {{"DISPLAY", ":0"}}, "xcb"},
+        {"X asked for", {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", ":0"}}, "xcb"},
+        {"X asked for, with an option", {{"QT_QPA_PLATFORM", "xcb:nograb"}}, "xcb"},
+        {"offscreen asked for", {{"QT_QPA_PLATFORM", "offscreen"}, {"DISPLAY", ":0"}}, ""},
+        {"Wayland or X asked for", {{"QT_QPA_PLATFORM", "wayland;xcb"}, {"DISPLAY", ":0"}}, ""},
+        {"a Wayland display beside X", {{"DISPLAY", ":0"}, {"WAYLAND_DISPLAY", "wayland-0"}}, ""},
+        {"a Wayland session", {{"DISPLAY", ":0"}, {"XDG_SESSION_TYPE", "wayland"}}, ""},
+        {"an X session", {{"DISPLAY", ":0"}, {"XDG_SESSION_TYPE", "x11"}}, "xcb"},
+        {"no display", {}, ""},
+        {"an empty display", {{"DISPLAY", ""}}, ""},
+        {"plugins looked for elsewhere too", {{"DISPLAY", ":0"}, {"QT_PLUGIN_PATH", "/opt/plugins"}}, ""},
+        {"display plugins looked for elsewhere", {{"DISPLAY", ":0"}, {"QT_QPA_PLATFORM_PLUGIN_PATH", "/opt/p"}}, ""},
+    };
+    for (const auto& c : cases) {
+        const auto env = [&](const char* name) -> const char* {
+            const auto it = c.env.find(name);
+            return it == c.env.end() ? nullptr : it->second.c_str();
+        };
+        EXPECT_EQ(detail::DisplayPluginAtStart(env), c.plugin) << c.what;
+    }
 }
