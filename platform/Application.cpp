@@ -97,20 +97,17 @@ std::vector<std::filesystem::path> TakeDocumentArguments(int& argc, char** argv)
 
 namespace detail {
 std::string DisplayPluginAtStart(const std::function<const char*(const char*)>& env) {
-    auto set = [&](const char* name) {
-        const char* value = env(name);
-        return value && *value;
+    auto value = [&](const char* name) -> std::string_view {
+        const char* v = env(name);
+        return v ? v : "";
     };
-    auto is = [&](const char* name, std::string_view value) { return set(name) && env(name) == value; };
     // A plugin found elsewhere first would be another file.
-    if (set("QT_PLUGIN_PATH") || set("QT_QPA_PLATFORM_PLUGIN_PATH")) return {};
-    if (set("QT_QPA_PLATFORM")) {
-        const std::string_view platform = env("QT_QPA_PLATFORM");
+    if (!value("QT_PLUGIN_PATH").empty() || !value("QT_QPA_PLATFORM_PLUGIN_PATH").empty()) return {};
+    if (const std::string_view platform = value("QT_QPA_PLATFORM"); !platform.empty())
         return platform == "xcb" || platform.starts_with("xcb:") ? "xcb" : "";
-    }
     // Unset, Qt may take Wayland on a Wayland desktop, and takes the X display otherwise.
-    if (set("WAYLAND_DISPLAY") || is("XDG_SESSION_TYPE", "wayland")) return {};
-    return set("DISPLAY") ? "xcb" : "";
+    if (!value("WAYLAND_DISPLAY").empty() || value("XDG_SESSION_TYPE") == "wayland") return {};
+    return value("DISPLAY").empty() ? "" : "xcb";
 }
 }  // namespace detail
 
