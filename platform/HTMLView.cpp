@@ -164,6 +164,97 @@ bool HasHtmlExtension(const fs::path& file) {
 
 bool IsHtml(const fs::path& file, const QString& text) { return HasHtmlExtension(file) || Qt::mightBeRichText(text); }
 
+// A page laid out a screenful first: Qt lays a page out in steps some 2000 pixels high, which
+// is nearly all of the help page, before its first paint. What lies below the first screen
+// stays hidden until that screen is painted, and is then laid out beneath it, where nothing
+// shown moves.
+class ScreenfulFirst {
+public:
+    // Hides what lies past about a screen of text; false when the page is no longer than that.
+    bool Hold(QTextDocument* doc) {
+        Clear();
+        doc_ = doc;
+        for (auto it = doc->rootFrame()->begin(); !it.atEnd(); ++it) {
+            if (QTextFrame* frame = it.currentFrame())
+                items_.push_back({frame->firstPosition() - 1, frame});
+            else
+                items_.push_back({it.currentBlock().position(), nullptr});
+        }
+        while (shown_ < items_.size() && (shown_ == 0 || items_[shown_].start < kFirstCharacters)) ++shown_;
+        if (!Holding()) {
+            Clear();
+            return false;
+        }
+        for (QTextBlock b = doc->findBlock(items_[shown_].start); b.isValid(); b = b.next()) b.setVisible(false);
+        KeepGlyphs(0, items_[shown_].start);
+        return true;
+    }
+
+    bool Holding() const { return shown_ < items_.size(); }
+
+    // Until the shown part reaches below `height`: each step shows what the text laid out so
+    // far says is needed, and a little more. The page must have a width to be laid out at.
+    void ShowEnough(qreal height) {
+        for (qreal bottom; Holding() && (bottom = ShownBottom()) < height;) {
+            const int from = items_[shown_].start;
+            const qreal needed = from * (height * 1.1 / std::max<qreal>(bottom, 1));
+            size_t until = shown_ + 1;
+            while (until < items_.size() && items_[until].start < needed) ++until;
+            KeepGlyphs(from, ShowItems(until));
+        }
+    }
+
+    void ShowAll() {
+        if (Holding()) ShowItems(items_.size());
+        Clear();
+    }
+
+    void Clear() {
+        items_.clear();
+        shown_ = 0;
+    }
+
+private:
+    // The parts of a page's top level, a paragraph or a table each, in order.
+    struct Item {
+        int start;
+        QTextFrame* frame;
+    };
+    static constexpr int kFirstCharacters = 800;  // about a screen of the help page
+
+    // Shows the items up to `until` and has them laid out below the ones shown before; gives
+    // where they end.
+    int ShowItems(size_t until) {
+        const int from = items_[shown_].start;
+        const int end = until < items_.size() ? items_[until].start : doc_->characterCount();
+        for (QTextBlock b = doc_->findBlock(from); b.isValid() && b.position() < end; b = b.next())
+            b.setVisible(true);
+        shown_ = until;
+        doc_->markContentsDirty(from, end - from);
+        return end;
+    }
+
+    // The first screen's paragraphs keep the glyphs their layout shaped: Qt would otherwise
+    // throw them away and shape every line again to paint it, 1.5 ms of the help page's first
+    // paint. A paragraph longer than a screen holds would keep more than the screen needs.
+    void KeepGlyphs(int from, int end) {
+        for (QTextBlock b = doc_->findBlock(from); b.isValid() && b.position() < end; b = b.next())
+            if (b.length() <= kFirstCharacters * 4) b.layout()->setCacheEnabled(true);
+    }
+
+    qreal ShownBottom() const {
+        const Item& last = items_[shown_ - 1];
+        QAbstractTextDocumentLayout* layout = doc_->documentLayout();
+        const QRectF box = last.frame ? layout->frameBoundingRect(last.frame)
+                                      : layout->blockBoundingRect(doc_->findBlock(last.start));
+        return box.bottom();
+    }
+
+    QTextDocument* doc_ = nullptr;
+    std::vector<Item> items_;
+    size_t shown_ = 0;  // the items laid out; those after them are hidden
+};
+
 class Browser : public QTextBrowser {
 public:
     Browser(HTMLView& view, QWidget* parent) : QTextBrowser(parent), view_(view) {
@@ -176,10 +267,7 @@ public:
         connect(&rest_, &QTimer::timeout, this, [this] { ShowRest(); });
     }
 
-    // The first page a view shows is laid out a screenful first: Qt lays a page out in steps
-    // some 2000 pixels high, which is nearly all of the help page, before its first paint.
-    // What lies below the first screen stays hidden until that screen is painted, and is
-    // then laid out beneath it, where nothing shown moves.
+    // The first page a view shows is laid out a screenful first.
     void SetHtml(const QString& html) {
         EndHoldBack();
         if (document()->pageSize().isNull()) {
@@ -198,8 +286,8 @@ public:
 
     // Before anything reads where the page's text lies.
     void ShowRest() {
-        if (shown_ >= items_.size()) return;
-        ShowItems(items_.size());
+        if (!held_.Holding()) return;
+        held_.ShowAll();
         EndHoldBack();
     }
 
@@ -236,7 +324,7 @@ protected:
     }
     void paintEvent(QPaintEvent* e) override {
         QTextBrowser::paintEvent(e);
-        if (shown_ < items_.size() && rest_.remainingTime() != 0) rest_.start(0);
+        if (held_.Holding() && rest_.remainingTime() != 0) rest_.start(0);
     }
     void dragEnterEvent(QDragEnterEvent* e) override {
         DragItem item = detail::FilesOf(*e->mimeData());
@@ -267,12 +355,6 @@ protected:
     }
 
 private:
-    // The parts of a page's top level, a paragraph or a table each, in order.
-    struct Item {
-        int start;
-        QTextFrame* frame;
-    };
-    static constexpr int kFirstCharacters = 800;       // about a screen of the help page
     static constexpr qsizetype kLongPage = 32 * 1024;  // surely longer than a screen
 
     // A long page is laid out at the width that leaves room for the scroll bar it will need.
@@ -289,21 +371,7 @@ private:
     }
 
     void HoldBack() {
-        QTextDocument* doc = document();
-        for (auto it = doc->rootFrame()->begin(); !it.atEnd(); ++it) {
-            if (QTextFrame* frame = it.currentFrame())
-                items_.push_back({frame->firstPosition() - 1, frame});
-            else
-                items_.push_back({it.currentBlock().position(), nullptr});
-        }
-        shown_ = 0;
-        while (shown_ < items_.size() && (shown_ == 0 || items_[shown_].start < kFirstCharacters)) ++shown_;
-        if (shown_ >= items_.size()) {
-            items_.clear();
-            return;
-        }
-        for (QTextBlock b = doc->findBlock(items_[shown_].start); b.isValid(); b = b.next()) b.setVisible(false);
-        KeepGlyphs(0, items_[shown_].start);
+        if (!held_.Hold(document())) return;
         // The shown part fills the view, so the page needs its scroll bar: laid out at the
         // width that leaves room for it, it is laid out once.
         policy_ = verticalScrollBarPolicy();
@@ -311,54 +379,15 @@ private:
         rest_.start(250);  // also when no paint comes
     }
 
-    // Until the shown part reaches below the view: each step shows what the text laid out so
-    // far says is needed, and a little more.
     void ShowEnough() {
-        QTextDocument* doc = document();
-        if (shown_ >= items_.size() || doc->pageSize().isNull()) return;
-        for (qreal bottom; shown_ < items_.size() && (bottom = ShownBottom()) < viewport()->height();) {
-            const int from = items_[shown_].start;
-            const qreal needed = from * (viewport()->height() * 1.1 / std::max<qreal>(bottom, 1));
-            size_t until = shown_ + 1;
-            while (until < items_.size() && items_[until].start < needed) ++until;
-            KeepGlyphs(from, ShowItems(until));
-        }
-        if (shown_ >= items_.size()) EndHoldBack();  // all of it fits: it shows as it is
-    }
-
-    // Shows the items up to `until` and has them laid out below the ones shown before; gives
-    // where they end.
-    int ShowItems(size_t until) {
-        QTextDocument* doc = document();
-        const int from = items_[shown_].start;
-        const int end = until < items_.size() ? items_[until].start : doc->characterCount();
-        for (QTextBlock b = doc->findBlock(from); b.isValid() && b.position() < end; b = b.next())
-            b.setVisible(true);
-        shown_ = until;
-        doc->markContentsDirty(from, end - from);
-        return end;
-    }
-
-    // The first screen's paragraphs keep the glyphs their layout shaped: Qt would otherwise
-    // throw them away and shape every line again to paint it, 1.5 ms of the help page's first
-    // paint. A paragraph longer than a screen holds would keep more than the screen needs.
-    void KeepGlyphs(int from, int end) {
-        for (QTextBlock b = document()->findBlock(from); b.isValid() && b.position() < end; b = b.next())
-            if (b.length() <= kFirstCharacters * 4) b.layout()->setCacheEnabled(true);
-    }
-
-    qreal ShownBottom() const {
-        const Item& last = items_[shown_ - 1];
-        QAbstractTextDocumentLayout* layout = document()->documentLayout();
-        const QRectF box = last.frame ? layout->frameBoundingRect(last.frame)
-                                      : layout->blockBoundingRect(document()->findBlock(last.start));
-        return box.bottom();
+        if (!held_.Holding() || document()->pageSize().isNull()) return;
+        held_.ShowEnough(viewport()->height());
+        if (!held_.Holding()) EndHoldBack();  // all of it fits: it shows as it is
     }
 
     void EndHoldBack() {
         rest_.stop();
-        items_.clear();
-        shown_ = 0;
+        held_.Clear();
         if (policy_) setVerticalScrollBarPolicy(*std::exchange(policy_, std::nullopt));
     }
 
@@ -440,8 +469,7 @@ private:
     qsizetype sheetBytes_ = 0;
     qint64 pixels_ = 0;
     std::array<bool, SaidCount> reported_{};
-    std::vector<Item> items_;
-    size_t shown_ = 0;  // the items laid out; those after them are hidden
+    ScreenfulFirst held_;
     std::optional<Qt::ScrollBarPolicy> policy_;
     QTimer rest_;
 };
