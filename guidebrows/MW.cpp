@@ -11,6 +11,10 @@ namespace fs = std::filesystem;
 MW* MW::current_ = nullptr;
 
 namespace {
+// The view takes the window's full width; a band 20 high of bare window stays below it.
+constexpr int kViewWidth = 600;
+constexpr int kViewHeight = 680;
+
 // Empty when no folder holds the viewer.
 fs::path HelpPage() {
     const auto folder = platform::Files::FolderForEmptyPath();
@@ -20,8 +24,8 @@ fs::path HelpPage() {
 
 MW& MW::Shared() {
     if (!current_) {
-        // The help page is read and checked while its window is built.
-        if (const auto page = HelpPage(); !page.empty()) platform::HTMLView::ReadAhead(page);
+        // The help page is read, checked and its first screen drawn while its window is built.
+        if (const auto page = HelpPage(); !page.empty()) platform::HTMLView::ReadAhead(page, kViewWidth, kViewHeight);
         auto* w = new MW();  // lives until the program ends
         w->Open();
     }
@@ -52,8 +56,7 @@ void MW::CreateControls0() {
     view_ = std::make_unique<platform::HTMLView>();
     Add("Guidebrowser", *view_);
     platform::HTMLView& view = Guidebrowser();
-    // The full width; a band 20 high of bare window stays below the view.
-    view.SetBounds({0, 0, 600, 680});
+    view.SetBounds({0, 0, kViewWidth, kViewHeight});
     view.SetTabStop(true);
     view.SetEnabled(true);
     view.SetVisible(true);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QImage>
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -22,10 +24,15 @@
 #include <QUrl>
 
 #include <array>
+#include <condition_variable>
 #include <future>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -255,6 +262,14 @@ private:
     size_t shown_ = 0;  // the items laid out; those after them are hidden
 };
 
+// A page's first screen drawn ahead, on a thread, for the first paint of the view that shows
+// the page; and what it was drawn with. The picture is null when nothing was drawn.
+struct DrawnAhead {
+    std::future<QImage> screen;
+    QFont font;
+    QPalette palette;
+};
+
 class Browser : public QTextBrowser {
 public:
     Browser(HTMLView& view, QWidget* parent) : QTextBrowser(parent), view_(view) {
@@ -267,12 +282,15 @@ public:
         connect(&rest_, &QTimer::timeout, this, [this] { ShowRest(); });
     }
 
-    // The first page a view shows is laid out a screenful first.
-    void SetHtml(const QString& html) {
+    // The first page a view shows is laid out a screenful first, and may come with its first
+    // screen drawn ahead.
+    void SetHtml(const QString& html, DrawnAhead ahead = {}) {
         EndHoldBack();
         if (document()->pageSize().isNull()) {
             setHtml(html);
             HoldBack();
+            ahead_ = std::move(ahead);
+            revision_ = document()->revision();
             return;
         }
         // Laid out before (the view was shown): Qt lays it all out in setHtml.
@@ -281,6 +299,7 @@ public:
 
     void SetPlainText(const QString& text) {
         EndHoldBack();
+        ahead_ = {};
         WithRoomForScrollBar(text.size(), [&] { setPlainText(text); });
     }
 
@@ -306,6 +325,7 @@ public:
     // A new page starts with a new budget, and what the last one decoded goes.
     void StartPage() {
         EndHoldBack();
+        ahead_ = {};
         pictures_.clear();
         sheets_ = 0;
         sheetBytes_ = 0;
@@ -317,13 +337,15 @@ public:
         return new SelectionMime(textCursor().selection());
     }
 
+    HTMLView::FirstScreen FirstScreenUsed() const { return firstScreen_; }
+
 protected:
     void resizeEvent(QResizeEvent* e) override {
         QTextBrowser::resizeEvent(e);
         ShowEnough();
     }
     void paintEvent(QPaintEvent* e) override {
-        QTextBrowser::paintEvent(e);
+        if (!ShowDrawnAhead(*e)) QTextBrowser::paintEvent(e);
         if (held_.Holding() && rest_.remainingTime() != 0) rest_.start(0);
     }
     void dragEnterEvent(QDragEnterEvent* e) override {
@@ -383,6 +405,37 @@ private:
         if (!held_.Holding() || document()->pageSize().isNull()) return;
         held_.ShowEnough(viewport()->height());
         if (!held_.Holding()) EndHoldBack();  // all of it fits: it shows as it is
+    }
+
+    // The first screen drawn ahead for this page, shown when it surely is what the view would
+    // draw. Once shown, it is checked against the view's own drawing, which replaces it where
+    // the two differ: text drawn for a screen's LCD stripes, say, which a picture never has.
+    bool ShowDrawnAhead(const QPaintEvent& e) {
+        if (!ahead_.screen.valid()) return false;
+        DrawnAhead ahead = std::exchange(ahead_, {});
+        QImage screen;
+        try {
+            screen = ahead.screen.get();  // waits while it is drawn
+        } catch (const std::exception&) {
+            return false;
+        }
+        if (screen.isNull() || screen.size() != viewport()->size() || viewport()->devicePixelRatio() != 1 ||
+            horizontalScrollBar()->value() != 0 || verticalScrollBar()->value() != 0 ||
+            document()->revision() != revision_ || textCursor().hasSelection() ||
+            document()->defaultFont() != ahead.font || palette() != ahead.palette)
+            return false;
+        QPainter(viewport()).drawImage(e.rect(), screen, e.rect());
+        firstScreen_.shown = true;
+        QTimer::singleShot(0, this, [this, screen] { CheckDrawnAhead(screen); });
+        return true;
+    }
+
+    void CheckDrawnAhead(const QImage& screen) {
+        QImage drawn(screen.size(), screen.format());
+        viewport()->render(&drawn);
+        if (drawn == screen) return;
+        firstScreen_.redrawn = true;
+        viewport()->update();
     }
 
     void EndHoldBack() {
@@ -471,6 +524,9 @@ private:
     std::array<bool, SaidCount> reported_{};
     ScreenfulFirst held_;
     std::optional<Qt::ScrollBarPolicy> policy_;
+    DrawnAhead ahead_;
+    int revision_ = 0;  // of the page the screen was drawn ahead for
+    HTMLView::FirstScreen firstScreen_;
     QTimer rest_;
 };
 
@@ -586,14 +642,112 @@ ReadPage ReadAndCheck(const fs::path& file) {
 struct {
     fs::path file;
     std::future<ReadPage> page;
+    DrawnAhead drawn;
 } g_ahead;
+
+// How a view of a given size would draw a page: its viewport, and the scroll bar a long page
+// takes from it.
+struct Look {
+    QString font;  // described: a thread makes its own font of it
+    QPalette palette;
+    QSize viewport;
+    int bar = 0;
+};
+
+// Drawing ahead is for a start page, not a book: a long page would keep the first paint
+// waiting while it is read into a document twice.
+constexpr qsizetype kMaxDrawnAhead = 64 * 1024;
+
+std::optional<Look> LookOfView(int width, int height) {
+    if (width <= 0 || height <= 0 || !qobject_cast<QApplication*>(QCoreApplication::instance()) ||
+        qGuiApp->devicePixelRatio() != 1)
+        return std::nullopt;
+    const QStyle* style = QApplication::style();
+    const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    return Look{QGuiApplication::font().toString(), QGuiApplication::palette(),
+                QSize(width - 2 * frame, height - 2 * frame), style->pixelMetric(QStyle::PM_ScrollBarExtent)};
+}
+
+// A document that reads no file: a page that names a picture or a style sheet is drawn by its
+// view, which reads them within the page's bounds.
+class ReadsNothing : public QTextDocument {
+public:
+    bool named = false;
+
+protected:
+    QVariant loadResource(int type, const QUrl&) override {
+        named = true;
+        if (type == QTextDocument::StyleSheetResource) return QString(QLatin1String(""));
+        return QByteArray("");
+    }
+};
+
+// The page's first screen as a view of that look shows it first, or null when the page names
+// a file.
+QImage DrawFirstScreen(const QString& html, const QUrl& url, const Look& look) {
+    QFont font;
+    font.fromString(look.font);
+    ReadsNothing doc;
+    doc.setUndoRedoEnabled(false);
+    doc.setDefaultFont(font);
+    doc.setBaseUrl(url);
+    doc.setHtml(html);
+    ScreenfulFirst held;
+    // A page held back has its scroll bar from the start.
+    const QSize size = held.Hold(&doc) ? look.viewport - QSize(look.bar, 0) : look.viewport;
+    if (size.isEmpty()) return {};
+    doc.setPageSize(QSize(size.width(), -1));
+    held.ShowEnough(size.height());
+    if (doc.named) return {};
+    QImage screen(size, QImage::Format_RGB32);
+    screen.fill(look.palette.color(QPalette::Base));
+    QPainter p(&screen);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette = look.palette;
+    context.clip = QRectF(screen.rect());
+    p.setClipRect(screen.rect());
+    doc.documentLayout()->draw(&p, context);
+    p.end();
+    return doc.named ? QImage() : screen;
+}
+
+// Threads that draw with Qt end before the application object does.
+struct {
+    std::mutex mutex;
+    std::condition_variable done;
+    int running = 0;
+} g_drawing;
+
+void AwaitDrawing() {
+    std::unique_lock lock(g_drawing.mutex);
+    g_drawing.done.wait(lock, [] { return g_drawing.running == 0; });
+}
+
+class Drawing {
+public:
+    Drawing() {
+        static const bool awaited = (qAddPostRoutine(AwaitDrawing), true);
+        (void)awaited;
+        std::lock_guard lock(g_drawing.mutex);
+        ++g_drawing.running;
+    }
+    Drawing(const Drawing&) = delete;
+    Drawing& operator=(const Drawing&) = delete;
+    ~Drawing() {
+        std::lock_guard lock(g_drawing.mutex);
+        if (--g_drawing.running == 0) g_drawing.done.notify_all();
+    }
+};
 
 void ShowFile(Browser& b, const fs::path& file) {
     ReadPage page;
-    if (g_ahead.page.valid() && g_ahead.file == file)
+    DrawnAhead drawn;
+    if (g_ahead.page.valid() && g_ahead.file == file) {
         page = g_ahead.page.get();
-    else
+        drawn = std::move(g_ahead.drawn);
+    } else {
         page = ReadAndCheck(file);
+    }
     g_ahead = {};
     if (!page.read) {
         Report("cannot show " + file.string() + ": " + page.error);
@@ -607,7 +761,7 @@ void ShowFile(Browser& b, const fs::path& file) {
     if (!page.html)
         b.SetPlainText(PlainPage(file, page.plainText));
     else if (page.over.empty())
-        b.SetHtml(page.text);
+        b.SetHtml(page.text, std::move(drawn));
     else {
         Report("shows " + file.string() + " as plain text: " + page.over);
         b.SetPlainText(QString::fromStdString(page.plainText));
@@ -616,15 +770,56 @@ void ShowFile(Browser& b, const fs::path& file) {
 
 }  // namespace
 
-void HTMLView::ReadAhead(const fs::path& file) {
+void HTMLView::ReadAhead(const fs::path& file, int width, int height) {
     std::error_code ec;
     fs::path absolute = fs::absolute(file, ec);
     if (ec) absolute = file;
+    g_ahead = {};
     g_ahead.file = absolute;
-    g_ahead.page = std::async(std::launch::async, [absolute] { return ReadAndCheck(absolute); });
+    auto read = std::make_shared<std::promise<ReadPage>>();
+    g_ahead.page = read->get_future();
+    std::optional<Look> look = LookOfView(width, height);
+    std::shared_ptr<std::promise<QImage>> drawn;
+    std::shared_ptr<Drawing> drawing;
+    if (look) {
+        drawn = std::make_shared<std::promise<QImage>>();
+        drawing = std::make_shared<Drawing>();
+        g_ahead.drawn = {drawn->get_future(), QGuiApplication::font(), QGuiApplication::palette()};
+    }
+    auto job = [absolute, read, drawn, drawing, look = std::move(look)] {
+        QString html;
+        QUrl url;
+        try {
+            ReadPage page = ReadAndCheck(absolute);
+            if (page.read && page.html && !page.picture && page.over.empty() && page.text.size() <= kMaxDrawnAhead) {
+                html = page.text;
+                url = page.url;
+            }
+            read->set_value(std::move(page));
+        } catch (...) {
+            read->set_exception(std::current_exception());
+        }
+        if (!drawn) return;
+        QImage screen;
+        try {
+            if (!html.isEmpty()) screen = DrawFirstScreen(html, url, *look);
+        } catch (const std::exception&) {
+            // Not drawn ahead: the view draws it.
+        }
+        drawn->set_value(std::move(screen));
+    };
+    try {
+        std::thread(std::move(job)).detach();
+    } catch (const std::system_error&) {
+        g_ahead = {};  // no thread to be had: the view reads the page when it loads it
+    }
 }
 
 const fs::path& HTMLView::File() const { return impl_->file; }
+
+HTMLView::FirstScreen HTMLView::FirstScreenUsed() const {
+    return impl_->browser ? impl_->browser->FirstScreenUsed() : FirstScreen{};
+}
 
 // Clearing would empty the page the user is reading: a read-only view has nothing to delete.
 bool HTMLView::ClearAction() { return false; }

@@ -30,8 +30,9 @@ public:
     // The file last loaded; empty before the first load.
     const std::filesystem::path& File() const;
     // Starts reading and checking the file on a thread of its own, for the first view that
-    // loads it: the window that shows it is built meanwhile.
-    static void ReadAhead(const std::filesystem::path& file);
+    // loads it: the window that shows it is built meanwhile. Given the size of that view, the
+    // thread also draws the page's first screen for the view's first paint.
+    static void ReadAhead(const std::filesystem::path& file, int width = 0, int height = 0);
 
     // The view's own editing actions. The page is read-only: cut, paste and clear change
     // nothing. Each reports the command as not handled (false).
@@ -50,6 +51,14 @@ public:
 
     // A drag of files entering the view, with its proposed action; true refuses it.
     std::function<bool(DragItem& item, int64_t action)> DragEnter;
+
+    // Test use: whether the view's first paint showed the first screen drawn ahead, and whether
+    // it was then found unlike the view's own drawing and drawn again.
+    struct FirstScreen {
+        bool shown = false;
+        bool redrawn = false;
+    };
+    FirstScreen FirstScreenUsed() const;
 
     // Test use: the page's text, and the part of it that is selected.
     std::string PlainText() const;

@@ -1,3 +1,4 @@
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -17,6 +18,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 
@@ -56,6 +58,20 @@ void ReturnsWithin(std::chrono::seconds limit, const std::string& what, F&& call
 }
 
 int Lines(const std::string& text) { return int(std::count(text.begin(), text.end(), '\n')); }
+
+// Whether the font configuration has the application's text drawn for a screen's LCD stripes.
+bool SubpixelText() {
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(QGuiApplication::font().family().toUtf8().constData()));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    int rgba = FC_RGBA_UNKNOWN;
+    if (match) FcPatternGetInteger(match, FC_RGBA, 0, &rgba);
+    if (match) FcPatternDestroy(match);
+    FcPatternDestroy(pattern);
+    return rgba != FC_RGBA_UNKNOWN && rgba != FC_RGBA_NONE;
+}
 
 class ViewWindow : public Window {
 public:
@@ -572,6 +588,53 @@ TEST_F(HTMLViewTest, APageReadAheadShowsAsThePageReadWhenLoaded) {
     Write("first.html", "<p>as it is now</p>");
     w.view.LoadPage(first);
     EXPECT_NE(w.view.PlainText().find("as it is now"), std::string::npos);
+}
+
+// A page's first screen drawn ahead, for the view's first paint, shows only where it surely is
+// what the view draws, and is drawn again by the view where the font configuration has the
+// view's text drawn otherwise. Nothing that the page names is read while it is drawn ahead.
+TEST_F(HTMLViewTest, AFirstScreenDrawnAheadShowsOnlyAsTheViewWouldDrawIt) {
+    const fs::path longPage =
+        Write("long.html", "<h1>色の名前</h1>" + Repeat("<p>色の名前とコード <b>name</b> and <a href='x.html'>code</a></p>", 60));
+    const struct {
+        const char* what;
+        fs::path file;
+        int width, height;  // of the view it is drawn for
+        bool shown;
+    } cases[] = {
+        {"a long page", longPage, 300, 220, true},
+        {"a short page", Write("short.html", "<p>短い <b>page</b></p>"), 300, 220, true},
+        {"drawn for a wider view", longPage, 320, 220, false},
+        {"drawn for a taller view", longPage, 300, 240, false},
+        {"read ahead without a size", longPage, 0, 0, false},
+        {"a page that names a picture", Write("picture.html", "<p>赤</p><img src='red.png'>"), 300, 220, false},
+        {"a page that names a style sheet",
+         Write("sheet.html", "<link rel='stylesheet' type='text/css' href='fifo'><p>sheet</p>"), 300, 220, false},
+        {"text", Write("text.txt", "line one\nline two\n"), 300, 220, false},
+        {"a page past the limits", Write("deep.html", "<p>marker</p>" + Repeat("<table><tr><td>", 20)), 300, 220, false},
+    };
+    // Set where the test runs with a font configuration that draws text for LCD stripes.
+    if (std::getenv("TW_LCD_TEXT")) ASSERT_TRUE(SubpixelText()) << "the LCD font configuration did not take";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ViewWindow ahead, read;
+        testing::internal::CaptureStderr();
+        ReturnsWithin(std::chrono::seconds(10), c.what, [&] {
+            HTMLView::ReadAhead(c.file, c.width, c.height);
+            ahead.view.LoadPage(c.file);
+            ahead.Open();
+            Pump(50);
+        });
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(ahead.view.FirstScreenUsed().shown, c.shown);
+        EXPECT_EQ(ahead.view.FirstScreenUsed().redrawn, c.shown && SubpixelText());
+        testing::internal::CaptureStderr();
+        read.view.LoadPage(c.file);
+        read.Open();
+        Pump(50);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(ahead.view.Widget()->grab().toImage(), read.view.Widget()->grab().toImage());
+    }
 }
 
 // A long page is laid out with room for its scroll bar from the start; one that is long only
