@@ -625,6 +625,7 @@ TEST_F(HTMLViewTest, AFirstScreenDrawnAheadShowsOnlyAsTheViewWouldDrawIt) {
             ahead.Open();
             Pump(50);
         });
+        Pump(20);  // the check a first paint leaves for the loop, however long that paint took
         testing::internal::GetCapturedStderr();
         EXPECT_EQ(ahead.view.FirstScreenUsed().shown, c.shown);
         EXPECT_EQ(ahead.view.FirstScreenUsed().redrawn, c.shown && SubpixelText());
