@@ -784,14 +784,14 @@ void HTMLView::ReadAhead(const fs::path& file, int width, int height) {
     if (look) {
         drawn = std::make_shared<std::promise<QImage>>();
         drawing = std::make_shared<Drawing>();
-        g_ahead.drawn = {drawn->get_future(), QGuiApplication::font(), QGuiApplication::palette()};
+        g_ahead.drawn = {drawn->get_future(), QGuiApplication::font(), look->palette};
     }
     auto job = [absolute, read, drawn, drawing, look = std::move(look)] {
         QString html;
         QUrl url;
         try {
             ReadPage page = ReadAndCheck(absolute);
-            if (page.read && page.html && !page.picture && page.over.empty() && page.text.size() <= kMaxDrawnAhead) {
+            if (page.html && page.over.empty() && page.text.size() <= kMaxDrawnAhead) {
                 html = page.text;
                 url = page.url;
             }
