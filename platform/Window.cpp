@@ -132,11 +132,12 @@ protected:
     }
     void leaveEvent(QEvent*) override { Hover(-1, -1); }
     void dragEnterEvent(QDragEnterEvent* e) override {
-        if (e->mimeData()->hasImage() || TakesFiles(*e->mimeData())) e->acceptProposedAction();
+        if (e->mimeData()->hasImage() ? OwnDrag(*e) : TakesFiles(*e->mimeData())) e->acceptProposedAction();
     }
     void dragMoveEvent(QDragMoveEvent* e) override {
         const QPoint p = e->position().toPoint();
-        if (e->mimeData()->hasImage() ? bool(window_.DropTargetAt(p.x(), p.y())) : TakesFiles(*e->mimeData()))
+        if (e->mimeData()->hasImage() ? OwnDrag(*e) && window_.DropTargetAt(p.x(), p.y())
+                                      : TakesFiles(*e->mimeData()))
             e->acceptProposedAction();
         else
             e->ignore();
@@ -148,16 +149,18 @@ protected:
             window_.DropFiles(item, e->dropAction());
             return;
         }
+        if (!OwnDrag(*e)) return;
         const QPoint p = e->position().toPoint();
-        PicturePtr pic;
-        if (e->mimeData()->hasImage())
-            pic = Picture::FromImage(qvariant_cast<QImage>(e->mimeData()->imageData()));
+        PicturePtr pic = Picture::FromImage(qvariant_cast<QImage>(e->mimeData()->imageData()));
         if (!pic) return;
         e->acceptProposedAction();
         Drop(p.x(), p.y(), pic);
     }
 
 private:
+    // A dragged picture's colour rides on the carrier of the window that started the drag,
+    // never in its pixels: a picture from another window or program brings none we can read.
+    bool OwnDrag(const QDropEvent& e) const { return e.source() == this; }
     bool TakesFiles(const QMimeData& mime) const {
         return detail::TakesFiles(window_.FileDropTypes(), detail::FilesOf(mime));
     }

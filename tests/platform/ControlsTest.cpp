@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QImage>
+#include <QMimeData>
 #include <QPainter>
 #include <QThread>
 #include <QWidget>
@@ -176,6 +178,30 @@ TEST_F(Fixture, DropsReachTheTopmostPictureTarget) {
     got = -1;
     w.SimulateDrop(200, 200, pic);
     EXPECT_EQ(got, -1);
+}
+
+// A picture that another program drags carries no colour of ours: the drag is refused at
+// every step, over a target too, and no handler runs.
+TEST_F(Fixture, PicturesDraggedFromElsewhereAreRefused) {
+    auto& target = Box(0, {0, 0, 50, 50});
+    target.AcceptPictureDrop();
+    int drops = 0;
+    target.DropObject = [&drops](DragItem&) { ++drops; };
+    QMimeData mime;
+    QImage red(4, 4, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    mime.setImageData(red);
+    const QPoint at(15, 15);
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w.Surface(), &enter);
+    EXPECT_FALSE(enter.isAccepted());
+    QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w.Surface(), &move);
+    EXPECT_FALSE(move.isAccepted());
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w.Surface(), &drop);
+    EXPECT_FALSE(drop.isAccepted());
+    EXPECT_EQ(drops, 0);
 }
 
 TEST(SliderTest, SettingAValueRaisesValueChangedAtOnceAndOnlyOnChange) {
