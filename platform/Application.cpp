@@ -38,6 +38,15 @@ void OnTerminationSignal(int) {
     errno = saved;
 }
 
+// A launcher whose log has gone leaves standard error a pipe that no one reads: a report
+// written there fails, harmlessly, instead of ending the program and its unsaved colours.
+void IgnoreBrokenPipes() {
+    struct sigaction sa {};
+    sa.sa_handler = SIG_IGN;
+    sigemptyset(&sa.sa_mask);
+    ::sigaction(SIGPIPE, &sa, nullptr);
+}
+
 }  // namespace
 
 Application::Application() { g_app = this; }
@@ -167,6 +176,7 @@ struct Runtime::Impl {
 };
 
 Runtime::Runtime(int& argc, char** argv, Arguments use) {
+    IgnoreBrokenPipes();
     if (use == Arguments::Documents) documents_ = TakeDocumentArguments(argc, argv);
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     // The menu bar stays in the window, above the content, also where the desktop offers

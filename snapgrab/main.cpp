@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -47,6 +48,9 @@ QImage GrabMainScreen(QScreen* screen) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Started with Tintwell's standard error, which may be a pipe no one reads any more: a
+    // message written there must not end the capture.
+    std::signal(SIGPIPE, SIG_IGN);
     g_qtDefaultHandler = qInstallMessageHandler(HandleQtMessage);
     QApplication app(argc, argv);
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QMessageBox>
 
+#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -140,4 +143,16 @@ TEST(RuntimeStartTest, TheDisplayPluginIsLinkedAheadOnlyWhenQtSurelyTakesIt) {
         };
         EXPECT_EQ(detail::DisplayPluginAtStart(env), c.plugin) << c.what;
     }
+}
+
+// The runtime every program starts (Tintwell and Guidebrows): a report written to a
+// standard error whose reader has gone fails, and the program goes on.
+TEST(RuntimeStartTest, AWriteToAPipeNoOneReadsFailsInsteadOfEndingTheProgram) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    ::close(fds[0]);
+    errno = 0;
+    EXPECT_EQ(::write(fds[1], "x\n", 2), -1);
+    EXPECT_EQ(errno, EPIPE);
+    ::close(fds[1]);
 }

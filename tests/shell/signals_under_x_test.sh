@@ -2,8 +2,8 @@
 # The real program under a private X server: SIGTERM, SIGHUP and SIGINT quit as the menu
 # does, saving the memory colours (a colour stored since start among them) and exiting 0;
 # a signal ignored from the start (nohup) stays ignored. A save that fails at quit (the disk
-# full) keeps the old file, says why and exits 1; a stored colour is on disk also when the
-# display goes away.
+# full) keeps the old file, says why and exits 1; a pipe with no reader on standard error
+# ends nothing; a stored colour is on disk also when the display goes away.
 set -u
 tintwell=$1
 # shellcheck source=../support/xvfb.sh
@@ -75,6 +75,33 @@ tw_untrack "$app_pid"
 [ "$(cat "$file")" = "$old" ] || fail "full disk: the old file changed: $(cat "$file")"
 grep -q "cannot write $file: File too large" "$work/log" || fail "full disk: nothing said: $(cat "$work/log")"
 [ "$(ls "$(dirname "$file")")" = Tintwell.json ] || fail "full disk: left behind: $(ls "$(dirname "$file")")"
+
+# Standard error (and output) a pipe that no one reads any more, as `tintwell 2>&1 | true`
+# leaves them, and no sound server, so that the store's sound says why it is silent: the
+# program lives on through a pick and a store, and quits saving them.
+rm -f "$file"
+tw_closed_pipe
+env --default-signal=INT,HUP,TERM PULSE_SERVER="unix:$work/no-sound-server" "$tintwell" >&"$closed_pipe" 2>&1 &
+app_pid=$!
+tw_track "$app_pid"
+tw_wait_window || { echo "FAIL: the window did not appear"; exit 1; }
+sleep 1
+tw_locate "$wid"
+tw_click $mixra
+tw_to $mra5; sleep 0.1
+xdotool keydown ctrl click 1 keyup ctrl; sleep 0.3
+tw_click $mra5
+sleep 0.5
+if kill -0 "$app_pid" 2>/dev/null; then
+  kill -s TERM "$app_pid"
+  tw_ends_within "$app_pid" 100 || { fail "closed pipe: still running after TERM"; kill -KILL "$app_pid"; }
+  wait "$app_pid"; rc=$?
+  [ "$rc" -eq 0 ] || fail "closed pipe: exit code $rc"
+else
+  wait "$app_pid"; fail "closed pipe: ended by itself with $? during a pick and a store"
+fi
+tw_untrack "$app_pid"
+grep -q '"MColor5":"&h00FFFEFE"' "$file" 2>/dev/null || fail "closed pipe: swatch 5 not saved: $(cat "$file" 2>&1)"
 
 # The display goes away right after a store: the colour is on disk all the same.
 rm -f "$file"

@@ -133,5 +133,11 @@ done <<CASES
 no-display DISPLAY=:$((${DISPLAY#:} + 1000)) QT_QPA_PLATFORM=xcb
 empty-grab QT_QPA_PLATFORM=minimal
 CASES
+# Standard error a pipe that no one reads (Tintwell's launcher gone): the failure still ends
+# with its exit code, not with SIGPIPE.
+tw_closed_pipe
+DISPLAY=:$((${DISPLAY#:} + 1000)) QT_QPA_PLATFORM=xcb timeout 30 "$snapgrab" >/dev/null 2>&"$closed_pipe"
+status=$?
+[ "$status" = 1 ] || fail "no display, stderr a closed pipe: exit $status, want 1"
 
 tw_finish

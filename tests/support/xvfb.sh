@@ -16,6 +16,7 @@
 #   tw_viewers           the Guidebrows processes of this test
 #   tw_ends_within / tw_ends_with_zero PID TENTHS [WHAT]  wait for a process to end (with 0)
 #   tw_copy_page         the focused page's text, through the clipboard
+#   tw_closed_pipe       $closed_pipe: a descriptor writing into a pipe that no one reads
 #   fail MESSAGE, tw_finish             count failed checks; report and exit
 
 tw_require_tools() {
@@ -211,6 +212,11 @@ tw_choose_help() {
   xdotool key Down
   sleep 0.3
   xdotool key Return
+}
+# As a launcher leaves standard error once its log has gone: a write there gets SIGPIPE.
+tw_closed_pipe() {
+  exec {closed_pipe}> >(exec true)
+  wait $! 2>/dev/null
 }
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
