@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -74,6 +76,25 @@ TEST(ColorNameEntries, PrintedCodeNamesTheSwatchColour) {
         SCOPED_TRACE(e.name);
         testing_support::ExpectCodeNamesColour(e.code, e.colour, e.index == kLowerCaseCodeEntry);
     }
+}
+
+// Most printed names are colour names of the web, whose colours Qt keeps a table of: a
+// second transcription, made apart from ours, that a mistyped colour and code disagree with.
+TEST(ColorNameEntries, NamesQtKnowsHaveQtsColour) {
+    std::vector<int> unknown;
+    for (const CatalogEntry& e : kEntries) {
+        std::string_view name = e.name;
+        if (name.ends_with('*')) name.remove_suffix(1);
+        const QColor qt = QColor::fromString(name);
+        if (!qt.isValid()) {
+            unknown.push_back(e.index);
+            continue;
+        }
+        EXPECT_EQ(e.colour, platform::Color(qt.rgb() & 0xFFFFFF)) << e.name;
+    }
+    // Cornflower*, RichBlue*, LightSlateBlue*, NavyBlue, Brass*, Violetred*, CoolCopper*,
+    // Copper*, DarkBrown*, lightGoldenRod*, Feldsper*: none of the web's names.
+    EXPECT_EQ(unknown, (std::vector<int>{52, 60, 63, 74, 78, 107, 124, 131, 132, 146, 147}));
 }
 
 TEST(ColorNameEntries, NamesAreFilledAndOnlyPrintedNamesCarryAStar) {
