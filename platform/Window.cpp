@@ -381,7 +381,9 @@ void Window::PlaceCentered() const {
     impl_->top.adjustSize();
     const QRect g = s->availableGeometry();
     const QSize sz = impl_->top.sizeHint();
-    impl_->top.move(g.center() - QPoint(sz.width() / 2, sz.height() / 2));
+    const QPoint at = g.center() - QPoint(sz.width() / 2, sz.height() / 2);
+    // On a screen smaller than the window, its title and menu bar stay within reach.
+    impl_->top.move(std::max(at.x(), g.left()), std::max(at.y(), g.top()));
 }
 
 void Window::SetBackdrop(PicturePtr picture) {

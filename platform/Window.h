@@ -44,6 +44,7 @@ public:
     int Top() const;
     void SetLeft(int x);
     void SetTop(int y);
+    // Centred, its top-left corner kept on a screen smaller than the window.
     // The place is worked out when the window is first shown or asked where it stands:
     // the window's size with its menu bar needs the fonts, which are still loading at start.
     void CenterOnScreen();
