@@ -112,9 +112,14 @@ expect_pixel "mixer after recall" $mixra $root
 shift_drag $(mra 0) $(mra 5)
 expect_pixel "swatch 5 after a drop" $(mra 5) $root
 # On its way the drag shows the colour it carries: pixels of it around the pointer,
-# over a part of the window that has none of it.
+# over a part of the window that has none of it, as wide and high as the dragged swatch.
 root_pixels_near() { # x y
   import -window root -crop "80x60+$((ox + $1 - 40))+$((oy + $2 - 30))" -depth 8 txt:- | grep -c "#$root"
+}
+root_extent_near() { # x y: the width and height of what shows the colour there
+  import -window root -crop "80x60+$((ox + $1 - 40))+$((oy + $2 - 30))" -depth 8 txt:- | grep "#$root" |
+    awk -F'[,:]' 'NR == 1 {l = r = $1; t = b = $2} {if ($1 < l) l = $1; if ($1 > r) r = $1; if ($2 < t) t = $2; if ($2 > b) b = $2}
+                  END {if (NR) print r - l + 1, b - t + 1}'
 }
 before=$(root_pixels_near 460 400)
 tw_to $(mra 0); sleep 0.2
@@ -122,9 +127,11 @@ xdotool keydown shift mousedown 1
 for i in 1 2 3 4 5 6 7 8; do tw_to $((325 + (460 - 325) * i / 8)) $((830 + (400 - 830) * i / 8)); sleep 0.1; done
 sleep 0.3
 during=$(root_pixels_near 460 400)
+extent=$(root_extent_near 460 400)
 xdotool mouseup 1 keyup shift; sleep 0.4
 [ "$before" -eq 0 ] && [ "$during" -ge 200 ] ||
   fail "the drag shows $during pixels of $root near the pointer ($before before)"
+[ "$extent" = "24 12" ] || fail "the drag's picture is ${extent:-nothing} (width height), the swatch 24 12"
 shift_drag $(mra 0) $mixra
 mixed=$(tw_pixel $mixra)
 near "$mixed" 6FB7FF || fail "mixer after a drop of $root on $root: $mixed, want 6FB7FF"
