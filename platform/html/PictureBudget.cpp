@@ -18,7 +18,8 @@ qint64 Cost(QSize size, int depth) {
 thread_local bool t_refused = false;
 QtMessageHandler g_previous = nullptr;
 
-// Qt says so when a decode would pass the allocation limit, and in no other way.
+// Qt tells of a decode refused for passing the allocation limit by this warning only: it is
+// heard here, and the view says it in its own words instead.
 void HearRefusal(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (context.category && qstrcmp(context.category, "qt.gui.imageio") == 0 &&
         message.contains(QLatin1String("allocation limit"))) {
@@ -28,9 +29,9 @@ void HearRefusal(QtMsgType type, const QMessageLogContext& context, const QStrin
     if (g_previous) g_previous(type, context, message);
 }
 
-// Qt's bound on what one decode allocates is a single setting for the process, in whole
+// Qt's bound on what one decode allocates is one setting for the whole process, in whole
 // megabytes at 32 bits a pixel or more: set to what is left, rounded up (0 would lift it),
-// for one decode on this thread, the only one that decodes pictures.
+// for the length of one decode. The viewer decodes pictures on one thread only.
 class DecodeLimit {
 public:
     explicit DecodeLimit(qint64 pixels) : saved_(QImageReader::allocationLimit()) {
