@@ -44,6 +44,7 @@
 #include "platform/NativeWidget.h"
 #include "platform/PageCheck.h"
 #include "platform/Window.h"
+#include "platform/html/PictureBudget.h"
 
 namespace fs = std::filesystem;
 
@@ -64,11 +65,10 @@ QPixmap MissingPicture() {
 
 // What one page may cost beyond its own text: the style sheets it loads (an @import
 // chain loads one inside the other, and too deep a chain overflows the stack) and the
-// pictures it decodes.
+// picture files it decodes (their pixels are counted by html::PictureBudget).
 constexpr int kMaxSheets = 32;
 constexpr qsizetype kMaxSheetBytes = 1 << 20;
 constexpr int kMaxPictureFiles = 256;
-constexpr qint64 kMaxPixels = 16 * 1024 * 1024;
 
 // The selection as text, plain and HTML, and nothing else: Qt's own would also offer an
 // OpenDocument rendering, which reads every picture the page names, from any file. Made
@@ -329,7 +329,7 @@ public:
         pictures_.clear();
         sheets_ = 0;
         sheetBytes_ = 0;
-        pixels_ = 0;
+        pictureBudget_.Clear();
         reported_ = {};
     }
 
@@ -477,21 +477,12 @@ private:
         }
         const auto data = ReadForPage(*file);
         if (!data) return picture;
-        QBuffer buffer;
-        buffer.setData(*data);
-        QImageReader reader(&buffer);
-        const QSize size = reader.size();  // from the header: nothing decoded yet
-        if (!size.isValid()) return picture;
-        const qint64 pixels = qint64(size.width()) * size.height();
-        if (pixels > kMaxPixels - pixels_) {
-            ReportOnce(Pixels, "the page's pictures pass " + std::to_string(kMaxPixels) + " pixels; " +
-                                   file->string() + " and any further ones are not shown");
-            return picture;
-        }
-        const QImage image = reader.read();
-        if (image.isNull()) return picture;
-        pixels_ += pixels;
-        picture = QPixmap::fromImage(image);
+        auto decoded = pictureBudget_.Decode(*data);
+        if (decoded.over)
+            ReportOnce(Pixels, "the page's pictures pass " + std::to_string(html::PictureBudget::kMaxPixels) +
+                                   " pixels; " + file->string() + " and any further ones are not shown");
+        if (decoded.image.isNull()) return picture;
+        picture = QPixmap::fromImage(std::move(decoded.image));
         return picture;
     }
 
@@ -520,7 +511,7 @@ private:
     std::map<fs::path, QPixmap> pictures_;
     int sheets_ = 0;
     qsizetype sheetBytes_ = 0;
-    qint64 pixels_ = 0;
+    html::PictureBudget pictureBudget_;
     std::array<bool, SaidCount> reported_{};
     ScreenfulFirst held_;
     std::optional<Qt::ScrollBarPolicy> policy_;

@@ -67,6 +67,15 @@ row = b'\0' + b'\x20\x40\x80' * 8000
 png = b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', 8000, 4000, 8, 2, 0, 0, 0))
 png += chunk(b'IDAT', zlib.compress(row * 4000, 9)) + chunk(b'IEND', b'')
 open('huge.png', 'wb').write(png)
+# Eight icons whose directory says 1 x 1, each of a picture of 5600 x 5600 in colour.
+z = zlib.compressobj(9)
+row = b'\0' * (1 + 4 * 5600)
+data = b''.join(z.compress(row) for _ in range(5600)) + z.flush()
+png = b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', 5600, 5600, 8, 6, 0, 0, 0))
+png += chunk(b'IDAT', data) + chunk(b'IEND', b'')
+icon = struct.pack('<HHHBBBBHHII', 0, 1, 1, 1, 1, 0, 0, 1, 32, len(png), 22) + png
+for i in range(8): open('icon%d.ico' % i, 'wb').write(icon)
+w('icons.html', '<p>marker</p>' + ''.join('<img src="icon%d.ico">' % i for i in range(8)))
 PY
 mkfifo fifo
 for i in $(seq 0 9999); do ln -s huge.png "p$i.png"; done
@@ -90,11 +99,13 @@ pictures.html 2
 chain.html 2
 self.html 2
 names.html 2
+icons.html 5
 line.html 10
 ROWS
 for page in tables cells divs run pictures; do
   grep -q "shows $work/$page.html as plain text" "$work/log" || fail "$page.html: no line on stderr"
 done
+grep -q "icon0.ico and any further ones are not shown" "$work/log" || fail "icons.html: no line on stderr"
 
 # Every road out of a selection: a copy, PRIMARY, a drag inside the window. Each answers at
 # once with text only, never the bytes of a file the page names.

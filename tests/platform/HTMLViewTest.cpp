@@ -22,6 +22,8 @@
 #include <fstream>
 #include <thread>
 
+#include <zlib.h>
+
 #include "platform/HTMLView.h"
 #include "platform/System.h"
 #include "platform/Window.h"
@@ -58,6 +60,14 @@ void ReturnsWithin(std::chrono::seconds limit, const std::string& what, F&& call
 }
 
 int Lines(const std::string& text) { return int(std::count(text.begin(), text.end(), '\n')); }
+
+// How many of the picture's pixels are pure red.
+int Reds(const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == QColor(255, 0, 0);
+    return n;
+}
 
 // Whether the font configuration has the application's text drawn for a screen's LCD stripes.
 bool SubpixelText() {
@@ -208,15 +218,9 @@ TEST_F(HTMLViewTest, AFileThatCannotBeShownGivesAnEmptyPageAndOneLine) {
 TEST_F(HTMLViewTest, PicturesNextToThePageAreShownAndAPictureFileIsShownAsAPicture) {
     const auto page = Write("pic.html", "<p>a</p><img src='red.png' width='40' height='40'>");
     w.view.LoadPage(page);
-    auto reds = [](const QImage& image) {
-        int n = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == QColor(255, 0, 0);
-        return n;
-    };
-    EXPECT_GE(reds(Paint()), 40 * 40);
+    EXPECT_GE(Reds(Paint()), 40 * 40);
     w.view.LoadPage(dir / "red.png");
-    EXPECT_GE(reds(Paint()), 8 * 8);
+    EXPECT_GE(Reds(Paint()), 8 * 8);
 }
 
 TEST_F(HTMLViewTest, TextWithoutMarkupKeepsItsLinesAndUtf8IsTheDefault) {
@@ -322,6 +326,20 @@ long ResidentBytes() {
     long pages = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> pages >> resident;
     return resident * sysconf(_SC_PAGESIZE);
+}
+
+// The most the process held since the last ForgetPeak, which says whether the kernel
+// let it start counting anew.
+bool ForgetPeak() { return bool(std::ofstream("/proc/self/clear_refs") << "5" << std::flush); }
+long PeakResidentBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string key; status >> key;)
+        if (key == "VmHWM:") {
+            long kb = 0;
+            status >> kb;
+            return kb * 1024;
+        }
+    return 0;
 }
 
 }  // namespace
@@ -464,6 +482,112 @@ TEST_F(HTMLViewTest, PicturesAreDecodedOncePerFileWithinAPixelBudget) {
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(Lines(err), 1) << err;
     EXPECT_NE(err.find("big2.png"), std::string::npos) << err;
+}
+
+namespace {
+
+void Put32(std::string& out, uint32_t v, bool bigEndian) {
+    for (int i = 0; i < 4; ++i) out += char(v >> (bigEndian ? 24 - 8 * i : 8 * i));
+}
+void Put16(std::string& out, uint16_t v) { out += char(v), out += char(v >> 8); }
+
+// A black PNG of one bit of grey a pixel, or in colour of eight bits a channel with alpha:
+// millions of pixels in a few kilobytes.
+enum class Bits { Grey1, Rgba8 };
+std::string BlackPng(uint32_t width, uint32_t height, Bits bits) {
+    std::string png = "\x89PNG\r\n\x1a\n";
+    auto chunk = [&](const char* kind, const std::string& data) {
+        const std::string body = kind + data;
+        Put32(png, uint32_t(data.size()), true);
+        png += body;
+        Put32(png, uint32_t(crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size()))), true);
+    };
+    std::string header;
+    Put32(header, width, true);
+    Put32(header, height, true);
+    header += bits == Bits::Grey1 ? std::string("\x01\x00\x00\x00\x00", 5) : std::string("\x08\x06\x00\x00\x00", 5);
+    chunk("IHDR", header);
+    // Deflated a row at a time: the rows whole would take as much as the picture.
+    std::string row(1 + (bits == Bits::Grey1 ? (width + 7) / 8 : width * 4), '\0'), packed, out(1 << 16, '\0');
+    z_stream z{};
+    deflateInit(&z, 9);
+    for (uint32_t y = 0; y < height; ++y) {
+        z.next_in = reinterpret_cast<Bytef*>(row.data());
+        z.avail_in = uInt(row.size());
+        const int flush = y + 1 == height ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(out.data());
+            z.avail_out = uInt(out.size());
+            deflate(&z, flush);
+            packed.append(out, 0, out.size() - z.avail_out);
+        } while (z.avail_out == 0);
+    }
+    deflateEnd(&z);
+    chunk("IDAT", packed);
+    chunk("IEND", "");
+    return png;
+}
+
+// An icon (kind 1) or cursor (kind 2) file whose one directory entry gives a size of its
+// own (0 stands for 256) for the PNG it holds.
+std::string IconOf(const std::string& png, uint16_t kind, uint8_t saysWidth, uint8_t saysHeight) {
+    std::string icon;
+    Put16(icon, 0);
+    Put16(icon, kind);
+    Put16(icon, 1);
+    icon += char(saysWidth), icon += char(saysHeight), icon += std::string(2, '\0');
+    Put16(icon, 1);   // planes
+    Put16(icon, 32);  // bits a pixel
+    Put32(icon, uint32_t(png.size()), false);
+    Put32(icon, 6 + 16, false);
+    return icon + png;
+}
+
+}  // namespace
+
+// Pictures whose header gives a size far below what they decode to count by what they
+// decode to: what passes what is left of the page's budget is not kept, nor decoded past
+// it, and is said once; a small picture beside them still shows.
+TEST_F(HTMLViewTest, PicturesAreCountedByWhatTheyDecodeTo) {
+    const std::string huge = BlackPng(5600, 5600, Bits::Grey1), large = BlackPng(3000, 3000, Bits::Grey1);
+    Write("lying.ico", IconOf(huge, 1, 1, 1));
+    Write("lying.cur", IconOf(huge, 2, 1, 1));
+    Write("256.ico", IconOf(huge, 1, 0, 0));
+    Write("colour.ico", IconOf(BlackPng(5600, 5600, Bits::Rgba8), 1, 1, 1));
+    Write("large1.ico", IconOf(large, 1, 1, 1));
+    Write("large2.ico", IconOf(large, 1, 1, 1));
+    std::string eight;
+    for (int i = 0; i < 8; ++i) {
+        const std::string name = "lying" + std::to_string(i) + ".ico";
+        Write(name, IconOf(huge, 1, 1, 1));
+        eight += "<img src='" + name + "'>";
+    }
+    const struct {
+        const char* what;
+        std::string pictures;
+        const char* over;  // the first picture past the budget
+    } cases[] = {
+        {"an icon that says 1 x 1 of 5600 x 5600", "<img src='lying.ico'>", "lying.ico"},
+        {"a cursor that says 1 x 1 of 5600 x 5600", "<img src='lying.cur'>", "lying.cur"},
+        {"an icon that says 256 x 256 of 5600 x 5600", "<img src='256.ico'>", "256.ico"},
+        {"an icon that says 1 x 1 of 5600 x 5600 in colour", "<img src='colour.ico'>", "colour.ico"},
+        {"two icons that say 1 x 1 of 3000 x 3000 each", "<img src='large1.ico'><img src='large2.ico'>", "large2.ico"},
+        {"eight icons that say 1 x 1 of 5600 x 5600", eight, "lying0.ico"},
+    };
+    for (const auto& c : cases) {
+        w.view.LoadPage(Write("empty.html", "<p>empty</p>"));
+        Paint();
+        const long before = ResidentBytes();
+        const bool peakKept = ForgetPeak();
+        testing::internal::CaptureStderr();
+        w.view.LoadPage(Write("icons.html", "<p>icons</p><p><img src='red.png' width='40' height='40'></p><p>" + c.pictures + "</p>"));
+        const QImage shown = Paint();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Lines(err), 1) << c.what << ": " << err;
+        EXPECT_NE(err.find(std::string(c.over) + " and any further"), std::string::npos) << c.what << ": " << err;
+        EXPECT_GE(Reds(shown), 40 * 40) << c.what;
+        if (kHeapFiguresApply && peakKept) EXPECT_LT(PeakResidentBytes() - before, 100L << 20) << c.what;
+    }
 }
 
 // Style sheets that import each other: a chain thousands deep, and one sheet under a
