@@ -10,17 +10,11 @@ int main(int argc, char** argv) {
     // One copy per user and display: two would each save their own twenty colours over the
     // other's. A later start brings the running window to the front and ends.
     platform::InstanceService instance("Tintwell-" + platform::DisplayKey());
-    auto start = instance.Begin({});
+    using Start = platform::InstanceService::Start;
+    Start start = instance.Begin({});
     // A copy that was quitting lets the connection go unanswered once its colours are saved.
-    if (start == platform::InstanceService::Start::Failed) start = instance.Begin({});
-    switch (start) {
-    case platform::InstanceService::Start::HandedOver:
-        return 0;
-    case platform::InstanceService::Start::Failed:
-        return 1;
-    case platform::InstanceService::Start::First:
-        break;
-    }
+    if (start == Start::Failed) start = instance.Begin({});
+    if (start != Start::First) return start == Start::HandedOver ? 0 : 1;
     try {
         shell::startup::Main();
     } catch (const std::exception& e) {
