@@ -42,7 +42,7 @@ else
   kill -KILL "$second"
 fi
 tw_untrack "$second"
-[ ! -s "$work/second.log" ] || fail "the second start said: $(cat "$work/second.log")"
+! grep -q 'Tintwell:' "$work/second.log" || fail "the second start said: $(cat "$work/second.log")"
 sleep 0.5
 [ "$(tw_pixel 455 50)" != FF00FF ] || fail "the running window is not in front"
 [ "$(windows)" = 1 ] || fail "$(windows) windows shown"

@@ -19,11 +19,12 @@ store() {
   tw_to $(mra "$1"); sleep 0.1
   xdotool keydown ctrl click 1 keyup ctrl; sleep 0.3
 }
-# The program under strace, its fsync calls listed in $work/flushes.RUN.
+# The program under strace, its fsync calls listed in $work/flushes.RUN. (LeakSanitizer
+# cannot run under ptrace: a sanitized build is checked for leaks without strace.)
 slow() {
   cat >"$work/slow" <<EOS
 #!/bin/sh
-exec strace -f --seccomp-bpf -qq -e signal=none -e trace=fsync -e inject=fsync:delay_exit=3000000 \
+ASAN_OPTIONS=\${ASAN_OPTIONS:+\$ASAN_OPTIONS:}detect_leaks=0 exec strace -f --seccomp-bpf -qq -e signal=none -e trace=fsync -e inject=fsync:delay_exit=3000000 \
   -o "$work/flushes.$1" "$tintwell"
 EOS
   chmod +x "$work/slow"
