@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <vector>
 
 #include "platform/Errors.h"
@@ -126,6 +127,18 @@ void ClearLeftovers(const fs::path& folder, const std::string& name) {
     }
 }
 
+// The process's umask, read without setting it: a save runs beside other threads, whose
+// files made meanwhile would get none.
+mode_t CurrentUmask() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("Umask:", 0) == 0) return mode_t(std::stoul(line.substr(6), nullptr, 8));
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
 bool WriteAll(int fd, const std::string& content) {
     const char* at = content.data();
     size_t left = content.size();
@@ -171,9 +184,7 @@ bool WriteAtomically(const fs::path& file, const std::string& content, std::stri
     if (::stat(target.c_str(), &old) == 0) {
         mode = old.st_mode & 07777;
     } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
+        mode = 0666 & ~CurrentUmask();
     }
     bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, content) && ::fsync(fd) == 0;
     int failure = ok ? 0 : errno;

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -72,7 +73,11 @@ TEST(FilesTest, AtomicWriteReplacesTheWholeFile) {
     const fs::path dir = fs::temp_directory_path() / "tw-atomic-test";
     fs::create_directories(dir);
     const fs::path f = dir / "a.json";
+    // A first file gets the umask's permissions, and the umask stays as it was.
+    const mode_t was = ::umask(027);
     ASSERT_TRUE(Files::WriteAtomically(f, std::string(1000, 'x')));
+    EXPECT_EQ(fs::status(f).permissions(), fs::perms(0640));
+    EXPECT_EQ(::umask(was), mode_t(027));
     ASSERT_TRUE(Files::WriteAtomically(f, "{}"));
     EXPECT_EQ(*Files::ReadText(f), "{}");
     std::string error;
