@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -62,7 +63,14 @@ private:
 // that Qt takes no option from the command line.
 std::vector<std::filesystem::path> TakeDocumentArguments(int& argc, char** argv);
 
+// The display this process shows on, in a form that may stand in a file name: the display
+// plugin's name and, for X and Wayland, the server's ("xcb-:0", "wayland-wayland-0").
+// Made after the Runtime.
+std::string DisplayKey();
+
 namespace detail {
+// DisplayKey for a display plugin, `env` reading a variable (null when unset).
+std::string DisplayKey(std::string_view plugin, const std::function<const char*(const char*)>& env);
 // The display plugin Qt surely loads at start in this environment ("xcb"), told as Qt tells
 // it, or empty when another or none may be loaded. `env` reads a variable (null when unset).
 std::string DisplayPluginAtStart(const std::function<const char*(const char*)>& env);

@@ -2,16 +2,19 @@
 
 #include <QCoreApplication>
 #include <QProcess>
-#include <QStandardPaths>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <vector>
 
 #include "platform/Errors.h"
 
@@ -30,10 +33,32 @@ fs::path ExecutableFile() {
     return fs::path(QCoreApplication::applicationFilePath().toStdString());
 }
 
+namespace {
+
+// The home folder the passwd entry names, for a process started without HOME.
+fs::path PasswdHome() {
+    const long hint = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(hint > 0 ? size_t(hint) : 4096);
+    passwd entry {};
+    passwd* found = nullptr;
+    while (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE &&
+           buffer.size() < (size_t(1) << 20))
+        buffer.resize(buffer.size() * 2);
+    if (!found || !found->pw_dir || !*found->pw_dir) return {};
+    return fs::path(found->pw_dir);
+}
+
+}  // namespace
+
 fs::path ApplicationDataFolder() {
-    const QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (dir.isEmpty()) return {};
-    return fs::path(dir.toStdString());
+    // The variables' bytes as they are: a name that is no UTF-8 is still the user's folder.
+    // A relative XDG_DATA_HOME is no data home, as the base-directory rules say.
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data && *data == '/') return fs::path(data);
+    const char* home = std::getenv("HOME");
+    const fs::path base = home && *home ? fs::path(home) : PasswdHome();
+    if (base.empty()) return {};
+    return base / ".local" / "share";
 }
 
 fs::path FolderForEmptyPath() {
@@ -102,6 +127,18 @@ void ClearLeftovers(const fs::path& folder, const std::string& name) {
     }
 }
 
+// The process's umask, read without setting it: a save runs beside other threads, whose
+// files made meanwhile would get none.
+mode_t CurrentUmask() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("Umask:", 0) == 0) return mode_t(std::stoul(line.substr(6), nullptr, 8));
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
 bool WriteAll(int fd, const std::string& content) {
     const char* at = content.data();
     size_t left = content.size();
@@ -147,9 +184,7 @@ bool WriteAtomically(const fs::path& file, const std::string& content, std::stri
     if (::stat(target.c_str(), &old) == 0) {
         mode = old.st_mode & 07777;
     } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
+        mode = 0666 & ~CurrentUmask();
     }
     bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, content) && ::fsync(fd) == 0;
     int failure = ok ? 0 : errno;
@@ -219,7 +254,8 @@ std::optional<std::string> ReadText(const fs::path& file, std::string* error, si
 }
 
 std::optional<fs::path> MoveAside(const fs::path& file, std::string* error) {
-    for (int n = 1; n <= 9; ++n) {
+    // Counted on past any number of earlier ones: no name is ever the last one free.
+    for (unsigned long long n = 1;; ++n) {
         fs::path aside = file;
         aside += n == 1 ? ".bad" : ".bad." + std::to_string(n);
         if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
@@ -229,8 +265,6 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::string* error) {
             return std::nullopt;
         }
     }
-    SetError(error, "every name from .bad to .bad.9 is taken");
-    return std::nullopt;
 }
 
 }  // namespace Files

@@ -12,7 +12,8 @@ std::filesystem::path ExecutableFile();
 // Tests and benchmarks live outside the application folder: they name the program file
 // they stand for, and every folder of the program is then found from it.
 void SetProgramFile(const std::filesystem::path& file);
-// The user's application-data folder; empty when there is none.
+// The user's application-data folder: $XDG_DATA_HOME when it is an absolute path, else
+// ~/.local/share, with the passwd entry's home where HOME is unset; empty when there is none.
 std::filesystem::path ApplicationDataFolder();
 // The folder that holds the running program's ".app" folder.
 std::filesystem::path FolderForEmptyPath();
@@ -34,7 +35,7 @@ bool WriteAtomically(const std::filesystem::path& file, const std::string& conte
 std::optional<std::string> ReadText(const std::filesystem::path& file, std::string* error = nullptr,
                                     size_t maxBytes = size_t(1) << 20);
 // Renames the file (a link itself, not its target) to the first free name of file.bad,
-// file.bad.2 ... file.bad.9, never over an existing one; the new path, or nothing.
+// file.bad.2, file.bad.3 and on, never over an existing one; the new path, or nothing.
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file,
                                                std::string* error = nullptr);
 }  // namespace Files

@@ -81,7 +81,7 @@ void MainWindow::AddMenuHandlers() {
 
 void MainWindow::MemoryColorsChanged() {
     // Not only at quit: a lost display or an ended session ends the program without one.
-    if (auto* app = dynamic_cast<App*>(platform::Application::Instance())) app->SavePreferences();
+    if (auto* app = dynamic_cast<App*>(platform::Application::Instance())) app->SavePreferencesSoon();
 }
 
 bool MainWindow::EditCopy_Action() {

@@ -27,22 +27,46 @@ fs::path App::MemoryColorsFile() {
     return data / "Tintwell" / "Tintwell.json";
 }
 
-bool App::SavePreferences() {
+namespace {
+
+// The swatches' colours as the file holds them, MColor0 to MColor19.
+std::string ColorsText() {
     platform::JSONObject json;
+    MainWindow& w = MainWindow::Shared();
+    for (int i = 0; i < MainWindow::kMemoryCount; ++i)
+        json.SetString(Key(i), platform::ColorToText(w.MRA(i).FillColor()));
+    return json.ToString();
+}
+
+// What a save writes, for telling whether the file holds it already.
+std::string SaveOf(const fs::path& file, const std::string& text) { return file.native() + '\0' + text; }
+
+}  // namespace
+
+bool App::SavePreferencesSoon() {
     const fs::path file = MemoryColorsFile();
     if (file.empty()) {
         platform::Report("no application-data folder: memory colours not saved");
         return false;
     }
+    // The colours are read here, on the window's thread; the saving thread only writes text.
+    std::string text = ColorsText();
+    std::string what = SaveOf(file, text);
+    saves_.Save(std::move(what), [this, file, text = std::move(text)] { return WritePreferences(file, text); });
+    return true;
+}
+
+bool App::SavePreferences() { return SavePreferencesSoon() && saves_.Finish();
+}
+
+bool App::FinishSaves() { return saves_.Finish(); }
+
+bool App::WritePreferences(const fs::path& file, const std::string& text) {
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
     if (ec) {
         platform::Report("cannot create " + file.parent_path().string() + ": " + ec.message());
         return false;
-    }
-    for (int i = 0; i < MainWindow::kMemoryCount; ++i) {
-        MainWindow& w = MainWindow::Shared();
-        json.SetString(Key(i), platform::ColorToText(w.MRA(i).FillColor()));
     }
     std::string error;
     if (keepAside_ && fs::symlink_status(file, ec).type() != fs::file_type::not_found) {
@@ -55,7 +79,7 @@ bool App::SavePreferences() {
         platform::Report(file.string() + " did not load at start: kept as " + aside->string());
     }
     keepAside_ = false;
-    if (!platform::Files::WriteAtomically(file, json.ToString(), &error)) {
+    if (!platform::Files::WriteAtomically(file, text, &error)) {
         platform::Report("cannot write " + file.string() + ": " + error);
         return false;
     }
@@ -63,6 +87,7 @@ bool App::SavePreferences() {
 }
 
 bool App::LoadPreferences() {
+    saves_.Holds(std::nullopt);  // after any save still running
     const fs::path file = MemoryColorsFile();
     std::error_code ec;
     if (file.empty()) return true;
@@ -118,6 +143,8 @@ bool App::LoadPreferences() {
         MainWindow::Shared().MRA(i).SetFillColor(c);
     }
     keepAside_ = !all;
+    // Read back whole, the file holds these colours: a quit with none changed writes nothing.
+    if (all) saves_.Holds(SaveOf(file, ColorsText()));
     return all;
 }
 

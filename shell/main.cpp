@@ -2,10 +2,19 @@
 #include <exception>
 
 #include "platform/Application.h"
+#include "platform/InstanceService.h"
 #include "shell/App.h"
 
 int main(int argc, char** argv) {
     platform::Runtime runtime(argc, argv);
+    // One copy per user and display: two would each save their own twenty colours over the
+    // other's. A later start brings the running window to the front and ends.
+    platform::InstanceService instance("Tintwell-" + platform::DisplayKey());
+    using Start = platform::InstanceService::Start;
+    Start start = instance.Begin({});
+    // A copy that was quitting lets the connection go unanswered once its colours are saved.
+    if (start == Start::Failed) start = instance.Begin({});
+    if (start != Start::First) return start == Start::HandedOver ? 0 : 1;
     try {
         shell::startup::Main();
     } catch (const std::exception& e) {

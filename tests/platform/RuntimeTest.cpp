@@ -5,10 +5,21 @@
 #include <QApplication>
 #include <QMessageBox>
 
+<<<<<<< HEAD
 #include <cerrno>
+=======
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+>>>>>>> store
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Application.h"
 #include "platform/Files.h"
@@ -68,7 +79,11 @@ TEST(FilesTest, AtomicWriteReplacesTheWholeFile) {
     const fs::path dir = fs::temp_directory_path() / "tw-atomic-test";
     fs::create_directories(dir);
     const fs::path f = dir / "a.json";
+    // A first file gets the umask's permissions, and the umask stays as it was.
+    const mode_t was = ::umask(027);
     ASSERT_TRUE(Files::WriteAtomically(f, std::string(1000, 'x')));
+    EXPECT_EQ(fs::status(f).permissions(), fs::perms(0640));
+    EXPECT_EQ(::umask(was), mode_t(027));
     ASSERT_TRUE(Files::WriteAtomically(f, "{}"));
     EXPECT_EQ(*Files::ReadText(f), "{}");
     std::string error;
@@ -116,6 +131,145 @@ TEST(FilesTest, TheFolderForAnEmptyPathHoldsTheApplicationFolder) {
     EXPECT_TRUE(fs::exists(Files::FolderForEmptyPath() / "Tintwell.app"));
 }
 
+namespace {
+
+// Sets variables (nothing: unset) for one case and puts them back as they were.
+class Environment {
+public:
+    explicit Environment(const std::map<std::string, std::optional<std::string>>& values) {
+        for (const auto& [name, value] : values) {
+            const char* was = std::getenv(name.c_str());
+            saved_[name] = was ? std::optional<std::string>(was) : std::nullopt;
+            Set(name, value);
+        }
+    }
+    ~Environment() {
+        for (const auto& [name, value] : saved_) Set(name, value);
+    }
+
+private:
+    static void Set(const std::string& name, const std::optional<std::string>& value) {
+        if (value) ::setenv(name.c_str(), value->c_str(), 1);
+        else ::unsetenv(name.c_str());
+    }
+    std::map<std::string, std::optional<std::string>> saved_;
+};
+
+// A variable reader over a table's variables.
+auto EnvOf(const std::map<std::string, std::string>& vars) {
+    return [&vars](const char* name) -> const char* {
+        const auto it = vars.find(name);
+        return it == vars.end() ? nullptr : it->second.c_str();
+    };
+}
+
+std::string PasswdHome() {
+    const passwd* entry = ::getpwuid(::geteuid());
+    return entry ? entry->pw_dir : "";
+}
+
+}  // namespace
+
+// The base-directory rules: an absolute XDG_DATA_HOME, its bytes as they are, else
+// ~/.local/share, the home taken from the passwd entry when HOME is unset.
+TEST(FilesTest, TheApplicationDataFolderFollowsTheBaseDirectoryRules) {
+    const std::string passwdShare = fs::path(PasswdHome()) / ".local" / "share";
+    const struct {
+        const char* what;
+        std::optional<std::string> dataHome, home;
+        std::string folder;
+    } cases[] = {
+        {"an absolute data home", "/srv/me/data", "/home/me", "/srv/me/data"},
+        {"a relative data home is ignored", "data", "/home/me", "/home/me/.local/share"},
+        {"a data home of a dot and more", "./data", "/home/me", "/home/me/.local/share"},
+        {"an empty data home", "", "/home/me", "/home/me/.local/share"},
+        {"no data home", std::nullopt, "/home/me", "/home/me/.local/share"},
+        {"a data home that is no UTF-8 keeps its bytes", "/srv/caf\xe9", "/home/me", "/srv/caf\xe9"},
+        {"another one of the same length is another folder", "/srv/caf\xe8", "/home/me", "/srv/caf\xe8"},
+        {"a home that is no UTF-8 keeps its bytes", std::nullopt, "/home/\xff", "/home/\xff/.local/share"},
+        {"no data home and no home: the passwd entry's", std::nullopt, std::nullopt, passwdShare},
+        {"a relative data home and no home", "data", std::nullopt, passwdShare},
+    };
+    ASSERT_FALSE(PasswdHome().empty());
+    for (const auto& c : cases) {
+        Environment env({{"XDG_DATA_HOME", c.dataHome}, {"HOME", c.home}});
+        EXPECT_EQ(Files::ApplicationDataFolder().native(), c.folder) << c.what;
+    }
+}
+
+// A file set aside takes the first free name, however many earlier ones there are, and
+// every earlier one stays as it was.
+TEST(FilesTest, AFileSetAsideNeverRunsOutOfNamesAndNoEarlierOneIsTouched) {
+    const fs::path dir = fs::temp_directory_path() / ("tw-aside-" + std::to_string(::getpid()));
+    const auto names = [](int from, int to) {
+        std::vector<std::string> out;
+        for (int n = from; n <= to; ++n) out.push_back(n == 1 ? ".bad" : ".bad." + std::to_string(n));
+        return out;
+    };
+    const auto join = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const struct {
+        const char* what;
+        std::vector<std::string> earlier;
+        std::string name;
+    } cases[] = {
+        {"none yet", {}, ".bad"},
+        {"one", {".bad"}, ".bad.2"},
+        {"a gap", {".bad", ".bad.3"}, ".bad.2"},
+        {".bad to .bad.9", names(1, 9), ".bad.10"},
+        {"forty", names(1, 40), ".bad.41"},
+        {"forty, and one of another name", join(names(1, 40), {".bad.x"}), ".bad.41"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const fs::path file = dir / "Tintwell.json";
+        for (const auto& name : c.earlier) std::ofstream(fs::path(file) += name) << "kept " << name;
+        std::ofstream(file) << "{,}";
+        std::string error;
+        const auto aside = Files::MoveAside(file, &error);
+        ASSERT_TRUE(aside) << error;
+        EXPECT_EQ(*aside, fs::path(file) += c.name);
+        EXPECT_FALSE(fs::exists(file));
+        std::ifstream moved(*aside);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(moved), {}), "{,}");
+        for (const auto& name : c.earlier) {
+            std::ifstream kept(fs::path(file) += name);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept " + name) << name;
+        }
+    }
+    fs::remove_all(dir);
+}
+
+// One copy runs per user and display: the key names the display's server, one way however
+// it is written, in a form that may stand in a file name.
+TEST(RuntimeStartTest, TheDisplayKeyNamesTheServerOnceHoweverItIsWritten) {
+    const struct {
+        const char* plugin;
+        std::map<std::string, std::string> env;
+        const char* key;
+    } cases[] = {
+        {"xcb", {{"DISPLAY", ":0"}}, "xcb-:0"},
+        {"xcb", {{"DISPLAY", ":0.0"}}, "xcb-:0"},
+        {"xcb", {{"DISPLAY", ":0.1"}}, "xcb-:0"},
+        {"xcb", {{"DISPLAY", "unix:0"}}, "xcb-:0"},
+        {"xcb", {{"DISPLAY", ":12"}}, "xcb-:12"},
+        {"xcb", {{"DISPLAY", "studio:3.0"}}, "xcb-studio:3"},
+        {"xcb", {{"DISPLAY", "/tmp/launch/x:0"}}, "xcb-%2Ftmp%2Flaunch%2Fx:0"},
+        {"wayland", {{"WAYLAND_DISPLAY", "wayland-1"}, {"DISPLAY", ":0"}}, "wayland-wayland-1"},
+        {"wayland", {}, "wayland-wayland-0"},
+        {"wayland", {{"WAYLAND_DISPLAY", "/run/w 1"}}, "wayland-%2Frun%2Fw%201"},
+        {"offscreen", {{"DISPLAY", ":0"}}, "offscreen"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(detail::DisplayKey(c.plugin, EnvOf(c.env)), c.key) << c.plugin << " " << testing::PrintToString(c.env);
+    }
+    EXPECT_EQ(DisplayKey(), "offscreen");
+}
+
 // The display plugin linked ahead is the one Qt then loads, or none when Qt may choose another.
 TEST(RuntimeStartTest, TheDisplayPluginIsLinkedAheadOnlyWhenQtSurelyTakesIt) {
     const struct {
@@ -137,11 +291,7 @@ TEST(RuntimeStartTest, TheDisplayPluginIsLinkedAheadOnlyWhenQtSurelyTakesIt) {
         {"display plugins looked for elsewhere", {{"DISPLAY", ":0"}, {"QT_QPA_PLATFORM_PLUGIN_PATH", "/opt/p"}}, ""},
     };
     for (const auto& c : cases) {
-        const auto env = [&](const char* name) -> const char* {
-            const auto it = c.env.find(name);
-            return it == c.env.end() ? nullptr : it->second.c_str();
-        };
-        EXPECT_EQ(detail::DisplayPluginAtStart(env), c.plugin) << c.what;
+        EXPECT_EQ(detail::DisplayPluginAtStart(EnvOf(c.env)), c.plugin) << c.what;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <fcntl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -15,6 +16,9 @@
 #include <sstream>
 #include <vector>
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
 
 #include "platform/Json.h"
 #include "tests/support/TestWindow.h"
@@ -38,6 +42,13 @@ std::string Slurp(const fs::path& p) {
 void Write(const fs::path& p, const std::string& text) {
     fs::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary) << text;
+}
+
+// A file of twenty members, all of one colour ("&h00FF0000").
+std::string AllTwenty(const std::string& colour) {
+    std::string text = "{";
+    for (int i = 0; i < 20; ++i) text += (i ? ",\"MColor" : "\"MColor") + std::to_string(i) + "\":\"" + colour + "\"";
+    return text + "}";
 }
 
 class PreferencesTest : public ::testing::Test {
@@ -197,9 +208,7 @@ const BadFile kBadFiles[] = {
     // Of a user the load does not run as: LoadAsAUser runs it as nobody when run as root.
     {"link to another user's valid file", Kind::Link,
      [](const fs::path& at, const fs::path& scratch) {
-         std::string valid = "{";
-         for (int i = 0; i < 20; ++i) valid += (i ? ",\"MColor" : "\"MColor") + std::to_string(i) + "\":\"&h0000FF00\"";
-         Write(scratch / "theirs.json", valid + "}");
+         Write(scratch / "theirs.json", AllTwenty("&h0000FF00"));
          if (::geteuid() != 0) {
              fs::create_symlink("/etc/passwd", at);  // root's
              return;
@@ -380,9 +389,7 @@ std::vector<std::string> Entries(const fs::path& folder) {
 // stderr names the file and the reason; a temporary file an earlier, killed save left
 // behind goes with the next save, and files of the user's with a like name stay.
 TEST_F(PreferencesTest, AFailedSaveKeepsTheOldFileAndSaysWhy) {
-    std::string old = "{";
-    for (int i = 0; i < 20; ++i) old += (i ? ",\"MColor" : "\"MColor") + std::to_string(i) + "\":\"&h00FF0000\"";
-    old += "}";
+    const std::string old = AllTwenty("&h00FF0000");
     struct Case {
         const char* what;
         std::function<bool(App&)> save;
@@ -427,5 +434,177 @@ TEST_F(PreferencesTest, AFailedSaveKeepsTheOldFileAndSaysWhy) {
         EXPECT_NE(Slurp(file_).find("\"MColor2\":\"&h000000FF\""), std::string::npos) << Slurp(file_);
         const std::vector<std::string> kept = {"Tintwell.json", "Tintwell.json.backup", "Tintwell.json.saving.mine"};
         EXPECT_EQ(after, kept);
+    }
+}
+
+namespace {
+
+// A slow disk: while a test holds it, a flush waits (at most 3 s, so that a flush waited
+// for on the window's thread shows as a failure instead of a hang). Every flush is counted.
+struct Disk {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool held = false;
+    int flushes = 0;
+    int timedOut = 0;
+};
+Disk g_disk;
+
+// Holds the disk for its lifetime, or until Release.
+struct HeldDisk {
+    HeldDisk() {
+        std::lock_guard lock(g_disk.mutex);
+        g_disk.held = true;
+        g_disk.timedOut = 0;
+    }
+    ~HeldDisk() { Release(); }
+    void Release() {
+        {
+            std::lock_guard lock(g_disk.mutex);
+            g_disk.held = false;
+        }
+        g_disk.changed.notify_all();
+    }
+    // Waits until the disk has been asked for this many flushes in all.
+    bool Flushing(int count) {
+        std::unique_lock lock(g_disk.mutex);
+        return g_disk.changed.wait_for(lock, std::chrono::seconds(5), [&] { return g_disk.flushes >= count; });
+    }
+    int TimedOut() {
+        std::lock_guard lock(g_disk.mutex);
+        return g_disk.timedOut;
+    }
+};
+
+int Flushes() {
+    std::lock_guard lock(g_disk.mutex);
+    return g_disk.flushes;
+}
+
+}  // namespace
+
+// Every save of the program flushes through here.
+extern "C" int fsync(int fd) {
+    {
+        std::unique_lock lock(g_disk.mutex);
+        ++g_disk.flushes;
+        g_disk.changed.notify_all();
+        if (!g_disk.changed.wait_for(lock, std::chrono::seconds(3), [] { return !g_disk.held; })) ++g_disk.timedOut;
+    }
+    return int(::syscall(SYS_fsync, fd));
+}
+
+namespace {
+
+Color SavedColor(const fs::path& file, int i) {
+    Color c;
+    EXPECT_TRUE(platform::ColorFromText(
+        platform::JSONObject::Parse(Slurp(file)).StringValue("MColor" + std::to_string(i)), c));
+    return c;
+}
+
+}  // namespace
+
+// A store goes on while the disk flushes; stores made meanwhile are saved after it as one,
+// the newest colours; a quit with nothing changed since writes nothing.
+TEST_F(PreferencesTest, AStoreDoesNotWaitForTheDiskAndTheNewestColoursAreSavedNext) {
+    const int before = Flushes();
+    HeldDisk disk;
+    w_->MRA(0).SetFillColor(Color(0xF5F5DC));
+    w_->MemoryColorsChanged();
+    EXPECT_TRUE(disk.Flushing(before + 1)) << "the store saved nothing";
+    EXPECT_EQ(disk.TimedOut(), 0) << "the store waited for the disk";
+    w_->MRA(1).SetFillColor(Color(0x000000));
+    w_->MemoryColorsChanged();
+    w_->MRA(2).SetFillColor(Color(0x0000FF));
+    w_->MemoryColorsChanged();
+    EXPECT_EQ(disk.TimedOut(), 0) << "a store waited for the disk";
+    disk.Release();
+    ASSERT_TRUE(app().FinishSaves());
+    EXPECT_EQ(Flushes(), before + 2) << "the first store's save, then one of the newest colours";
+    EXPECT_EQ(SavedColor(file_, 0), Color(0xF5F5DC));
+    EXPECT_EQ(SavedColor(file_, 1), Color(0x000000));
+    EXPECT_EQ(SavedColor(file_, 2), Color(0x0000FF));
+    EXPECT_TRUE(app().SavePreferences());
+    EXPECT_EQ(Flushes(), before + 2) << "the unchanged colours were written again";
+}
+
+// The quit waits for the save still running and ends with code 1 when the colours could
+// not be written, saying why.
+TEST_F(PreferencesTest, AQuitWaitsForTheSaveStillRunningAndFailsWithIt) {
+    const struct {
+        const char* what;
+        bool fullDisk;
+    } cases[] = {{"a slow disk", false}, {"a full disk", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(file_.parent_path());
+        MainWindow& w = FreshWindow();
+        const int before = Flushes();
+        std::optional<FileSizeLimit> limit;
+        if (c.fullDisk) limit.emplace();
+        testing::internal::CaptureStderr();
+        {
+            HeldDisk disk;
+            w.MRA(3).SetFillColor(Color(0x00FF00));
+            w.MemoryColorsChanged();
+            if (!c.fullDisk) ASSERT_TRUE(disk.Flushing(before + 1));
+            std::thread later([&disk] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                disk.Release();
+            });
+            w.Close();
+            later.join();
+            EXPECT_EQ(disk.TimedOut(), 0);
+        }
+        const std::string err = testing::internal::GetCapturedStderr();
+        limit.reset();
+        EXPECT_EQ(app().CloseFailed(), c.fullDisk) << err;
+        if (c.fullDisk) {
+            EXPECT_FALSE(fs::exists(file_));
+            EXPECT_NE(err.find("cannot write " + file_.string() + ": File too large"), std::string::npos) << err;
+        } else {
+            EXPECT_EQ(SavedColor(file_, 3), Color(0x00FF00)) << "the quit did not wait for the save";
+            EXPECT_EQ(Flushes(), before + 1);
+        }
+    }
+}
+
+// A quit writes the colours only where the file does not hold them: a file that did not
+// load is set aside and a new one written also when no colour changed.
+TEST_F(PreferencesTest, AQuitWritesOnlyWhatTheFileDoesNotHold) {
+    const std::string green = AllTwenty("&h0000FF00");
+    const struct {
+        const char* what;
+        std::optional<std::string> file;  // at start
+        bool store;                       // a colour stored before the quit
+        int flushes;                      // by the store and the quit together
+        bool setAside;
+    } cases[] = {
+        {"no file yet", std::nullopt, false, 1, false},
+        {"a file read back whole", green, false, 0, false},
+        {"a file read back whole, then a store", green, true, 1, false},
+        {"a file with one bad member", "{\"MColor0\":\"red\"}", false, 1, true},
+        {"a file that is no JSON", "{,}", false, 1, true},
+        {"a store, then a quit", std::nullopt, true, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(file_.parent_path());
+        if (c.file) Write(file_, *c.file);
+        MainWindow& w = FreshWindow();
+        const int before = Flushes();
+        testing::internal::CaptureStderr();
+        if (c.store) {
+            w.MRA(5).SetFillColor(Color(0x123456));
+            w.MemoryColorsChanged();
+        }
+        w.Close();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(app().CloseFailed()) << err;
+        EXPECT_EQ(Flushes() - before, c.flushes);
+        EXPECT_EQ(fs::exists(fs::path(file_) += ".bad"), c.setAside) << err;
+        if (c.store) EXPECT_EQ(SavedColor(file_, 5), Color(0x123456));
+        if (c.file == green) EXPECT_EQ(SavedColor(file_, 0), Color(0x00FF00));
     }
 }

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The real program under a private X server: SIGTERM, SIGHUP and SIGINT quit as the menu
 # does, saving the memory colours (a colour stored since start among them) and exiting 0;
-# a signal ignored from the start (nohup) stays ignored. A save that fails at quit (the disk
-# full) keeps the old file, says why and exits 1; a pipe with no reader on standard error
-# ends nothing; a stored colour is on disk also when the display goes away.
+# a signal ignored from the start (nohup) stays ignored. A save that fails at quit (a colour
+# stored on a full disk) keeps the old file, says why and exits 1; a pipe with no reader on
+# standard error ends nothing; a stored colour is on disk also when the display goes away.
 set -u
 tintwell=$1
 # shellcheck source=../support/xvfb.sh
@@ -57,8 +57,8 @@ wait "$app_pid"; rc=$?
 tw_untrack "$app_pid"
 [ "$rc" -eq 0 ] && [ -f "$file" ] || fail "nohup: TERM gave exit code $rc, file: $(ls "$file" 2>&1)"
 
-# A full disk: the save at quit fails, the old file stays byte for byte, exit code 1. Only
-# the program's own files are limited; its stderr goes through a pipe.
+# A full disk: the save of a store and the one at quit fail, the old file stays byte for
+# byte, exit code 1. Only the program's own files are limited; its stderr goes through a pipe.
 old=$(printf '"MColor%d":"&h00FF0000",' $(seq 0 19)); old="{${old%,}}"
 printf '%s' "$old" >"$file"
 : >"$work/log"
@@ -67,6 +67,11 @@ app_pid=$!
 tw_track "$app_pid"
 tw_wait_window || { echo "FAIL: the window did not appear"; cat "$work/log"; exit 1; }
 sleep 1
+# A colour the file does not hold yet: the store's save fails, and the quit's again.
+tw_locate "$wid"
+tw_click $mixra
+tw_to $mra5; sleep 0.1
+xdotool keydown ctrl click 1 keyup ctrl; sleep 0.3
 kill -s TERM "$app_pid"
 for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
 wait "$app_pid"; rc=$?

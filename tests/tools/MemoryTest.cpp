@@ -198,6 +198,8 @@ TEST_F(MemoryTest, EachStoreClearOrDropIsSavedAtOnce) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove(file);
         c.change(w());
+        // Written on the saving thread: waited for, not asked for again.
+        ASSERT_TRUE(shell::startup::TheApp().FinishSaves());
         std::string error;
         const auto text = platform::Files::ReadText(file, &error);
         ASSERT_TRUE(text) << error;
