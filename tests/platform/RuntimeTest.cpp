@@ -5,15 +5,11 @@
 #include <QApplication>
 #include <QMessageBox>
 
-<<<<<<< HEAD
-#include <cerrno>
-=======
 #include <pwd.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
->>>>>>> store
 #include <filesystem>
 #include <fstream>
 #include <map>
