@@ -2,17 +2,20 @@
 # How long Snapgrab takes to hand its capture of a busy screen to a reader, under a private
 # X server of the given size: from its start until the clipboard offers the picture, and from
 # the reader's request until the whole picture has arrived (what the eyedropper waits for).
-# The screen shows a photo-like picture with fine noise, which PNG compresses poorly.
-# Usage: bench/snapgrab_handover.sh [-n RUNS (5)] [-s WxH (7680x4320)] [SNAPGRAB]
+# The screen shows a photo-like picture with fine noise, which PNG compresses poorly. The
+# picture is asked for as TYPE: the eyedropper reads image/bmp (before, image/png).
+# Usage: bench/snapgrab_handover.sh [-n RUNS (5)] [-s WxH (7680x4320)] [-t TYPE] [SNAPGRAB]
 set -u
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=5
 size=7680x4320
-while getopts n:s: opt; do
+type=image/bmp
+while getopts n:s:t: opt; do
   case $opt in
     n) runs=$OPTARG ;;
     s) size=$OPTARG ;;
+    t) type=$OPTARG ;;
     *) exit 2 ;;
   esac
 done
@@ -33,15 +36,14 @@ ms() { echo $((($2 - $1) / 1000000)); }
 offered_all=() handed_all=()
 for ((i = 1; i <= runs; i++)); do
   t0=$(date +%s%N)
-  "$snapgrab" "$@" 2>>"$work/snapgrab.err" &
+  "$snapgrab" 2>>"$work/snapgrab.err" &
   pid=$!
   tw_track "$pid"
-  until xclip -selection clipboard -t TARGETS -o 2>/dev/null | grep -q '^image/'; do
+  until xclip -selection clipboard -t TARGETS -o 2>/dev/null | grep -qx "$type"; do
     kill -0 "$pid" 2>/dev/null || { echo "FAIL: Snapgrab ended"; cat "$work/snapgrab.err"; exit 1; }
     sleep 0.01
   done
   t1=$(date +%s%N)
-  type=$(xclip -selection clipboard -t TARGETS -o | grep -m1 '^image/')
   xclip -selection clipboard -t "$type" -o >"$work/shot" || { echo "FAIL: no $type"; exit 1; }
   t2=$(date +%s%N)
   offered_all+=("$(ms "$t0" "$t1")") handed_all+=("$(ms "$t1" "$t2")")

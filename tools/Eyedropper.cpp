@@ -123,7 +123,11 @@ void MainWindow::TakeScreenShot() {
     if (!screenShotRead || !screenShotRead->Done()) return;
     if (const PicturePtr shot = screenShotRead->Take()) {
         // Snapgrab hands over one pixel per point; a smaller picture covers only the top left.
-        if (screenPicture) screenPicture->GetGraphics().DrawPicture(*shot, 0, 0);
+        // One of the screen's size is taken as it is: drawing 8K of it would hold up the window.
+        if (screenPicture && shot->Width() == screenPicture->Width() && shot->Height() == screenPicture->Height())
+            screenPicture = shot;
+        else if (screenPicture)
+            screenPicture->GetGraphics().DrawPicture(*shot, 0, 0);
     } else {
         platform::Report("eyedropper: no picture of the screen from Snapgrab (" + screenShotRead->Failure() +
                          "): the readings keep to what the last capture showed");
