@@ -190,4 +190,23 @@ expect_pixel "the late Snapgrab's capture: swatch" $mousera $root
 tw_click $spoit
 quit
 
+# A Snapgrab that ends without a capture is given up at once; one that never hands a capture
+# over, after 10 s. Either way the reason is on standard error and the program goes on.
+gives_up() {  # what reason tenths, with the Snapgrab stand-in written
+  : >"$work/log"
+  tw_start_tintwell "$slow/Tintwell.app/Contents/bin/Tintwell"
+  tw_click $spoit
+  for _ in $(seq "$3"); do grep -q "$2" "$work/log" && break; sleep 0.1; done
+  grep -q "no picture of the screen from Snapgrab ($2" "$work/log" ||
+    fail "$1: no reason within $3 tenths of a second: $(cat "$work/log")"
+  kill -0 "$app_pid" 2>/dev/null || fail "$1: the program ended"
+  tw_click $spoit
+  quit
+}
+printf '#!/bin/sh\nexit 1\n' >"$slow/Snapgrab.app/Contents/bin/Snapgrab"
+gives_up "a Snapgrab that ends at once" "it ended without leaving one" 30
+printf '#!/bin/sh\necho $$ >"%s"\nexec sleep 60\n' "$work/hung" >"$slow/Snapgrab.app/Contents/bin/Snapgrab"
+gives_up "a Snapgrab that never hands a capture over" "none came within 10 s" 140
+kill "$(cat "$work/hung")" 2>/dev/null
+
 tw_finish
