@@ -1,7 +1,6 @@
 #include "platform/Files.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "platform/Errors.h"
+#include "platform/Process.h"
 
 namespace fs = std::filesystem;
 
@@ -73,20 +73,9 @@ static long long g_lastLaunched = 0;
 long long LastLaunchedProcess() { return g_lastLaunched; }
 
 bool Launch(const fs::path& item, bool) {
-    fs::path program = item;
-    if (item.extension() == ".app") program = item / "Contents" / "bin" / item.stem();
-    std::error_code ec;
-    if (!fs::exists(program, ec)) {
-        Report("cannot start " + item.string() + ": not found");
-        return false;
-    }
-    qint64 pid = 0;
-    if (!QProcess::startDetached(QString::fromStdString(program.string()), {}, QString(), &pid)) {
-        Report("cannot start " + program.string());
-        return false;
-    }
-    g_lastLaunched = pid;
-    return true;
+    const auto started = Process::Start(item);
+    if (started) g_lastLaunched = started->Id();
+    return bool(started);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "platform/Color.h"
 #include "platform/Picture.h"
+#include "platform/Process.h"
 
 namespace platform {
 
@@ -13,22 +14,27 @@ namespace Clipboard {
 void SetText(const std::string& text);
 std::string Text();
 // The picture on the clipboard, or nullptr when it holds none. Under X this waits for the
-// clipboard's owner: the program reads through PictureRead.
+// clipboard's owner: the program reads its helper's capture through CaptureRead.
 PicturePtr GetPicture();
 
-// A read of the clipboard's picture that never holds up the event loop. Under X it runs on
-// a thread of its own and waits at most a second for each answer of the owner; an owner
-// that let one go unanswered is not asked again. Offscreen, and while the program itself
-// holds the clipboard, it is done as soon as it is made.
-class PictureRead {
+// The picture of the screen that a helper we started leaves on the clipboard, marked with
+// the token we passed it (platform/CaptureMark.h): a picture that any other program put there
+// is never read. It never holds up the event loop. Under X it runs on a thread of its own:
+// while the helper runs, and at most 10 s in all, it waits for the helper to take the
+// clipboard and hand its picture over; each other owner is asked once whether it holds the
+// helper's picture, and one that leaves that question unanswered for a second is never asked
+// again. Offscreen it is done as soon as it is made.
+class CaptureRead {
 public:
-    PictureRead();
-    ~PictureRead();  // a read still under way is let go
-    PictureRead(const PictureRead&) = delete;
-    PictureRead& operator=(const PictureRead&) = delete;
+    CaptureRead(std::shared_ptr<const Process> helper, std::string token);
+    ~CaptureRead();  // a read still under way is let go
+    CaptureRead(const CaptureRead&) = delete;
+    CaptureRead& operator=(const CaptureRead&) = delete;
     bool Done() const;
     // Once done: the picture, or nullptr when none came.
     PicturePtr Take();
+    // Once done without a picture: why, as a phrase ("it ended without leaving one").
+    std::string Failure() const;
 
 private:
     struct State;

@@ -85,8 +85,11 @@ public:
     bool spoitFlag = true;
     platform::PicturePtr windowBPicture;
     platform::PicturePtr screenPicture;
+    // The Snapgrab last started, with the token that marks its capture as the one it made.
+    std::shared_ptr<const platform::Process> snapgrab;
+    std::string snapgrabToken;
     // The read of Snapgrab's capture off the clipboard, while it is under way.
-    std::unique_ptr<platform::Clipboard::PictureRead> screenShotRead;
+    std::unique_ptr<platform::Clipboard::CaptureRead> screenShotRead;
     // Lays the capture into screenPicture once its read has ended.
     void TakeScreenShot();
 

@@ -1,8 +1,11 @@
 // Snapgrab: leaves a picture of the main screen on the clipboard and serves it until another
 // program takes the clipboard over, or a minute has passed.
+// Usage: Snapgrab [--token TOKEN]: the token is offered beside the picture, so that the program
+// that started it knows the picture for its own (platform/CaptureMark.h).
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QMimeData>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
@@ -10,11 +13,17 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+
+#include "platform/CaptureMark.h"
 
 namespace {
 
 // A reader that has not come for the picture by then is not coming.
 constexpr int kServeLimitMs = 60'000;
+
+// A token is a few dozen letters and digits.
+constexpr size_t kMaxToken = 128;
 
 int Fail(const char* reason) {
     std::fprintf(stderr, "Snapgrab: %s\n", reason);
@@ -45,6 +54,11 @@ QImage GrabMainScreen(QScreen* screen) {
     return image;
 }
 
+bool IsToken(const char* text) {
+    const size_t n = std::strlen(text);
+    return n > 0 && n <= kMaxToken && std::strspn(text, "0123456789abcdefABCDEF") == n;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -53,6 +67,12 @@ int main(int argc, char* argv[]) {
     std::signal(SIGPIPE, SIG_IGN);
     g_qtDefaultHandler = qInstallMessageHandler(HandleQtMessage);
     QApplication app(argc, argv);
+    QByteArray token;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], platform::capture::kTokenOption) != 0) continue;
+        if (i + 1 >= argc || !IsToken(argv[i + 1])) return Fail("the token is not a hexadecimal number");
+        token = argv[++i];
+    }
 
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return Fail("no screen to capture");
@@ -60,7 +80,11 @@ int main(int argc, char* argv[]) {
     if (image.isNull()) return Fail("the screen capture came back empty");
 
     QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->setImage(image, QClipboard::Clipboard);
+    // Each picture type is written only when a reader asks for it.
+    auto* offer = new QMimeData;
+    offer->setImageData(image);
+    if (!token.isEmpty()) offer->setData(platform::capture::kTokenType, token);
+    clipboard->setMimeData(offer, QClipboard::Clipboard);
     if (!clipboard->ownsClipboard()) return Fail("could not take the clipboard");
 
     // The X clipboard lives only as long as its owner serves it: stay until another takes it.

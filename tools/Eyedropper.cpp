@@ -1,7 +1,10 @@
 // The eyedropper: its switch, the capture that Snapgrab leaves on the clipboard, the
 // 30 ms sampling tick with its close-up and read-outs, and the caught-colour swatch.
+#include <cstdio>
 #include <memory>
+#include <random>
 
+#include "platform/CaptureMark.h"
 #include "platform/ColorCode.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
@@ -52,12 +55,26 @@ const Picture& CloseUpMark() {
     return *mark;
 }
 
+// A new one for each start, so that no earlier capture passes for the one asked for.
+std::string NewToken() {
+    std::random_device random;
+    std::string token;
+    for (int i = 0; i < 4; ++i) {
+        char part[9];
+        std::snprintf(part, sizeof part, "%08x", unsigned(random()));
+        token += part;
+    }
+    return token;
+}
+
 }  // namespace
 
 void MainWindow::Snapgrab() {
-    // Launch reports a missing or unstartable Snapgrab; the eyedropper goes on with
+    // Start reports a missing or unstartable Snapgrab; the eyedropper goes on with
     // whatever the screen picture holds.
-    platform::Files::Launch(platform::Files::FolderForEmptyPath() / "Snapgrab.app", true);
+    snapgrabToken = NewToken();
+    snapgrab = platform::Process::Start(platform::Files::FolderForEmptyPath() / "Snapgrab.app",
+                                        {platform::capture::kTokenOption, snapgrabToken});
 }
 
 // Switch.
@@ -97,7 +114,7 @@ void MainWindow::SpoitCV_MouseExit(platform::Canvas& c) {
 
 void MainWindow::ColorTimer1_Action(platform::Timer&) {
     // The sampling goes on meanwhile, on what the screen picture already holds.
-    screenShotRead = std::make_unique<platform::Clipboard::PictureRead>();
+    screenShotRead = std::make_unique<platform::Clipboard::CaptureRead>(snapgrab, snapgrabToken);
     TakeScreenShot();
     ColorTimer.SetRunMode(platform::Timer::Multiple);
 }
@@ -106,10 +123,14 @@ void MainWindow::TakeScreenShot() {
     if (!screenShotRead || !screenShotRead->Done()) return;
     if (const PicturePtr shot = screenShotRead->Take()) {
         // Snapgrab hands over one pixel per point; a smaller picture covers only the top left.
-        if (screenPicture) screenPicture->GetGraphics().DrawPicture(*shot, 0, 0);
+        // One of the screen's size is taken as it is: drawing 8K of it would hold up the window.
+        if (screenPicture && shot->Width() == screenPicture->Width() && shot->Height() == screenPicture->Height())
+            screenPicture = shot;
+        else if (screenPicture)
+            screenPicture->GetGraphics().DrawPicture(*shot, 0, 0);
     } else {
-        platform::Report("eyedropper: the clipboard holds no picture of the screen; "
-                         "sampling what the screen picture already holds");
+        platform::Report("eyedropper: no picture of the screen from Snapgrab (" + screenShotRead->Failure() +
+                         "): the readings keep to what the last capture showed");
     }
     screenShotRead.reset();
 }
@@ -122,9 +143,13 @@ void MainWindow::ColorTimer_Action(platform::Timer&) {
     const int width = screenPicture ? screenPicture->Width() : 0;
     const int height = screenPicture ? screenPicture->Height() : 0;
 
+    // A point that no capture has covered was never read: the last reading stays.
+    bool read = false;
     if (screenPicture) {
         const tools::PixelPoint p = tools::SamplePoint(x, y, width, height);
-        SystemColor = screenPicture->Pixel(p.x, p.y).Opaque();
+        const Color seen = screenPicture->Pixel(p.x, p.y);
+        read = seen.Alpha() == 0;
+        if (read) SystemColor = seen;
     }
 
     auto closeUp = std::make_shared<Picture>(tools::kCloseUpSize, tools::kCloseUpSize, true);
@@ -134,6 +159,7 @@ void MainWindow::ColorTimer_Action(platform::Timer&) {
     g.DrawPicture(CloseUpMark(), 0, 0);
     MouseCV.SetBackdrop(std::move(closeUp));
 
+    if (!read) return;
     const auto codes = tools::ByteCodes(SystemColor);
     for (int i = 0; i < 3; ++i) CEF(i).SetText(codes[size_t(i)]);
     MouseRA.SetFillColor(SystemColor);

@@ -1,6 +1,7 @@
 #!/bin/bash
 # Runs Snapgrab on a private Xvfb screen with a known root pattern and checks what it serves
-# on the clipboard, that it hands the clipboard over and exits, and that it fails loudly.
+# on the clipboard (the same picture as PNG and as BMP, and the token it was given), that it
+# hands the clipboard over and exits, and that it fails loudly.
 # Usage: snapgrab_clipboard_test.sh PATH_TO_SNAPGRAB
 set -u
 
@@ -45,12 +46,13 @@ wait_exit() {
   fi
 }
 
-# Starts Snapgrab and waits until the clipboard offers a PNG; its pid is left in $snap_pid.
+# Starts Snapgrab with these arguments and waits until the clipboard offers a PNG; its pid is
+# left in $snap_pid.
 start_snapgrab() {
   local t0 t1 was_empty=
   [ -z "$(clipboard_targets)" ] && was_empty=1
   t0=$(date +%s%N)
-  "$snapgrab" 2>>"$work/snapgrab.err" &
+  "$snapgrab" "$@" 2>>"$work/snapgrab.err" &
   snap_pid=$!
   tw_track "$snap_pid"
   for _ in $(seq 200); do
@@ -64,9 +66,10 @@ start_snapgrab() {
 
 pixel() { convert "$1" -alpha off -format "%[hex:p{$2,$3}]" info:; }
 
-check_capture() {
-  local shot=$work/$1.png x y want got
-  xclip -selection clipboard -t image/png -o >"$shot" 2>/dev/null || { fail "$1: no PNG on the clipboard"; return; }
+check_capture() {  # name [type]
+  local type=${2:-image/png}
+  local shot=$work/$1.${type#image/} x y want got
+  xclip -selection clipboard -t "$type" -o >"$shot" 2>/dev/null || { fail "$1: no $type on the clipboard"; return; }
   got=$(convert "$shot" -format '%w %h' info: 2>/dev/null)
   [ "$got" = "$width $height" ] || fail "$1: picture is '$got', screen is $width $height"
   while read -r x y want; do
@@ -94,10 +97,14 @@ viewable_windows() {
   done
 }
 
-start_snapgrab
+token=0123456789abcdefABCDEF
+start_snapgrab --token $token
 first=$snap_pid
 if kill -0 "$first" 2>/dev/null; then
   check_capture first
+  check_capture first image/bmp
+  got=$(xclip -selection clipboard -t application/x-snapgrab-token -o 2>/dev/null)
+  [ "$got" = $token ] || fail "token offered: '$got', want $token"
   [ -z "$(viewable_windows)" ] || fail "Snapgrab shows a window"
 else
   fail "Snapgrab ended before offering the picture"
@@ -109,6 +116,7 @@ wait_exit "$first" 100
 [ "$exit_status" = 0 ] || fail "first Snapgrab after a second took over: exit '$exit_status', want 0"
 kill -0 "$second" 2>/dev/null || fail "second Snapgrab ended while it still owned the clipboard"
 check_capture second
+clipboard_targets | grep -qx application/x-snapgrab-token && fail "a token is offered where none was given"
 
 printf FFFFFF | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
 tw_track $!
@@ -139,5 +147,14 @@ tw_closed_pipe
 DISPLAY=:$((${DISPLAY#:} + 1000)) QT_QPA_PLATFORM=xcb timeout 30 "$snapgrab" >/dev/null 2>&"$closed_pipe"
 status=$?
 [ "$status" = 1 ] || fail "no display, stderr a closed pipe: exit $status, want 1"
+# A token that is no hexadecimal number, or none after the option.
+for args in "--token not-hex" "--token"; do
+  # shellcheck disable=SC2086
+  timeout 30 "$snapgrab" $args >/dev/null 2>"$work/err"
+  status=$?
+  if [ "$status" = 0 ] || [ "$status" -ge 124 ] || ! grep -q '^Snapgrab: ' "$work/err"; then
+    fail "$args: exit $status, stderr '$(head -c 200 "$work/err")'"
+  fi
+done
 
 tw_finish

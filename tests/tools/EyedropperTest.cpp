@@ -1,9 +1,11 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMimeData>
 
 #include <cstdlib>
 
+#include "platform/CaptureMark.h"
 #include "platform/ColorCode.h"
 #include "platform/System.h"
 #include "shell/Resources.h"
@@ -40,6 +42,21 @@ protected:
             for (int x = cx - 40; x <= cx + 40; ++x) w().screenPicture->SetPixel(x, y, Probe(x, y));
     }
     static Color Probe(int x, int y) { return Color::RGB(x & 0xFF, y & 0xFF, 0x80); }
+
+    // The picture on the clipboard as a Snapgrab leaves it, marked with the token it was given:
+    // by default that of the one the window started last.
+    void Capture(const QImage& shot, const std::string& token) {
+        auto* offer = new QMimeData;
+        offer->setImageData(shot);
+        offer->setData(platform::capture::kTokenType, QByteArray::fromStdString(token));
+        QGuiApplication::clipboard()->setMimeData(offer);
+    }
+    void Capture(const QImage& shot) { Capture(shot, w().snapgrabToken); }
+    static QImage Filled(int width, int height, QColor c) {
+        QImage shot(width, height, QImage::Format_RGB32);
+        shot.fill(c);
+        return shot;
+    }
 
     void Tick() { w().ColorTimer.Fire(); }
     const Picture& CloseUp() { return *w().MouseCV.Backdrop(); }
@@ -103,10 +120,8 @@ TEST_F(EyedropperTest, SwitchingOffWithinTheWaitNeverStartsSampling) {
 TEST_F(EyedropperTest, TheCaptureIsDrawnOverTheScreenPictureFromItsTopLeft) {
     MainWindow& m = w();
     PaintScreen(400, 400);
-    QImage shot(100, 50, QImage::Format_RGB32);
-    shot.fill(QColor(0x12, 0x34, 0x56));
-    QGuiApplication::clipboard()->setImage(shot);
     Click(m.SpoitCV);
+    Capture(Filled(100, 50, QColor(0x12, 0x34, 0x56)));
     m.ColorTimer1.Fire();
     EXPECT_EQ(m.screenPicture->Pixel(0, 0), Color(0x123456));
     EXPECT_EQ(m.screenPicture->Pixel(99, 49), Color(0x123456));
@@ -119,13 +134,9 @@ TEST_F(EyedropperTest, TheCaptureIsDrawnOverTheScreenPictureFromItsTopLeft) {
 // 1.6 s later its new capture is what the tick samples.
 TEST_F(EyedropperTest, APressOnTheBackgroundWhileOnReadsTheNewCapture) {
     MainWindow& m = w();
-    const auto Shot = [](QColor c) {
-        QImage shot(200, 200, QImage::Format_RGB32);
-        shot.fill(c);
-        QGuiApplication::clipboard()->setImage(shot);
-    };
-    Shot(QColor(0x11, 0x11, 0x11));
+    const auto Shot = [this](QColor c) { Capture(Filled(200, 200, c)); };
     Click(m.SpoitCV);
+    Shot(QColor(0x11, 0x11, 0x11));
     m.ColorTimer1.Fire();
     ASSERT_EQ(m.screenPicture->Pixel(50, 50), Color(0x111111));
     constexpr int kBackgroundX = 12, kBackgroundY = 500;  // left of the tab panel
@@ -160,6 +171,87 @@ TEST_F(EyedropperTest, NoPictureOnTheClipboardIsReportedAndSamplingGoesOnWithWha
     PointerAt(200, 200);
     Tick();
     EXPECT_EQ(m.SystemColor, Probe(200, 200));
+}
+
+// Only the Snapgrab that the window started last made the capture it reads: the user's own
+// picture, or one an earlier Snapgrab left, is no picture of the screen now.
+TEST_F(EyedropperTest, OnlyTheCaptureOfTheSnapgrabStartedLastIsRead) {
+    const struct {
+        const char* what;
+        bool marked, earlierToken;
+    } cases[] = {
+        {"the user's own picture", false, false},
+        {"an earlier Snapgrab's capture", true, true},
+    };
+    for (const auto& c : cases) {
+        testing_support::FreshWindow();
+        MainWindow& m = w();
+        Click(m.SpoitCV);
+        const std::string earlier = m.snapgrabToken;
+        constexpr int kBackgroundX = 12, kBackgroundY = 500;
+        m.SimulatePress(kBackgroundX, kBackgroundY);
+        m.SimulateRelease(kBackgroundX, kBackgroundY);
+        ASSERT_NE(m.snapgrabToken, earlier) << "each start has its own token";
+        const QImage red = Filled(200, 200, QColor(0xFF, 0, 0));
+        if (c.marked)
+            Capture(red, c.earlierToken ? earlier : m.snapgrabToken);
+        else
+            QGuiApplication::clipboard()->setImage(red);
+        ::testing::internal::CaptureStderr();
+        m.ColorTimer1.Fire();
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("no picture of the screen"), std::string::npos) << c.what << ": " << err;
+        EXPECT_NE(m.screenPicture->Pixel(50, 50), Color(0xFF0000)) << c.what;
+        PointerAt(50, 50);
+        Tick();
+        EXPECT_NE(m.SystemColor, Color(0xFF0000)) << c.what;
+    }
+}
+
+// Where no capture has reached, the screen was never read: the read-outs, the swatch and an
+// Alt catch keep the last colour read instead of showing black.
+TEST_F(EyedropperTest, ASamplingWithNoCaptureKeepsTheLastGoodReading) {
+    MainWindow& m = w();
+    Click(m.SpoitCV);
+    const Texts before = Row(0), caughtBefore = Row(3);
+    const Color swatch = m.MouseRA.FillColor(), caught = m.MouseRA1.FillColor(), selected = m.selectColor;
+    platform::Clipboard::SetText("no capture");
+    ::testing::internal::CaptureStderr();
+    m.ColorTimer1.Fire();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("no picture of the screen from Snapgrab"), std::string::npos) << err;
+    PointerAt(300, 300);
+    HoldOption(true);
+    Tick();
+    HoldOption(false);
+    EXPECT_EQ(Row(0), before) << "nothing read before any capture";
+    EXPECT_EQ(m.MouseRA.FillColor(), swatch);
+    EXPECT_EQ(Row(3), caughtBefore);
+    EXPECT_EQ(m.MouseRA1.FillColor(), caught);
+    EXPECT_EQ(m.selectColor, selected);
+    EXPECT_EQ(Text(), "no capture") << "Alt copies no colour it did not read";
+
+    // A capture that covers only the top left: read there, and kept beyond it.
+    Click(m.SpoitCV);
+    Click(m.SpoitCV);
+    Capture(Filled(100, 50, QColor(0x12, 0x34, 0x56)));
+    m.ColorTimer1.Fire();
+    PointerAt(10, 10);
+    HoldOption(true);
+    Tick();
+    HoldOption(false);
+    ASSERT_EQ(Text(), "123456");
+    platform::Clipboard::SetText("kept");
+    for (auto [x, y] : {std::pair{400, 400}, {100, 10}, {10, 50}}) {
+        PointerAt(x, y);
+        HoldOption(true);
+        Tick();
+        HoldOption(false);
+        EXPECT_EQ(m.SystemColor, Color(0x123456)) << x << "," << y;
+        EXPECT_EQ(Row(0), (Texts{"12", "34", "56"})) << x << "," << y;
+        EXPECT_EQ(m.MouseRA.FillColor(), Color(0x123456)) << x << "," << y;
+        EXPECT_EQ(Text(), "kept") << x << "," << y;
+    }
 }
 
 TEST_F(EyedropperTest, TickShowsThePixelUnderThePointerOneToOneWithTheMark) {
@@ -382,11 +474,9 @@ TEST_F(EyedropperTest, APressOnTheSampledSwatchIsTakenAndChangesNothing) {
 
 TEST_F(EyedropperTest, OnePointSixSecondsAfterSwitchingOnTheCloseUpFollowsThePointer) {
     MainWindow& m = w();
-    QImage shot(m.screenPicture->Width(), m.screenPicture->Height(), QImage::Format_RGB32);
-    shot.fill(QColor(0x55, 0x66, 0x77));
-    QGuiApplication::clipboard()->setImage(shot);
     PointerAt(120, 130);
     Click(m.SpoitCV);
+    Capture(Filled(m.screenPicture->Width(), m.screenPicture->Height(), QColor(0x55, 0x66, 0x77)));
     testing_support::Pump(1400);
     EXPECT_EQ(m.ColorTimer.RunMode(), 0) << "still waiting for the capture";
     testing_support::Pump(500);

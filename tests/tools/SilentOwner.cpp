@@ -1,8 +1,9 @@
 // A clipboard owner that never answers, and a measure of how long a window stops answering.
-// Usage: tw_silent_owner WINDOW SECONDS
-// For SECONDS it takes the CLIPBOARD selection every 50 ms and ignores every request for it,
-// while it pings WINDOW (_NET_WM_PING) every 20 ms; then it prints "stall N", the longest
-// time in milliseconds that a ping went unanswered.
+// Usage: tw_silent_owner WINDOW SECONDS [--ping-only]
+// For SECONDS it takes the CLIPBOARD selection every 50 ms and ignores every request for it
+// (with --ping-only it leaves the clipboard alone), while it pings WINDOW (_NET_WM_PING)
+// every 20 ms; then it prints "stall N", the longest time in milliseconds that a ping went
+// unanswered, and "requests N", how many requests for the clipboard it was sent.
 #include <poll.h>
 #include <xcb/xcb.h>
 
@@ -20,8 +21,9 @@ using Clock = std::chrono::steady_clock;
 static long Ms(Clock::duration d) { return long(std::chrono::duration_cast<std::chrono::milliseconds>(d).count()); }
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s WINDOW SECONDS\n", argv[0]);
+    const bool owns = argc == 3;
+    if (!owns && !(argc == 4 && std::strcmp(argv[3], "--ping-only") == 0)) {
+        std::fprintf(stderr, "usage: %s WINDOW SECONDS [--ping-only]\n", argv[0]);
         return 2;
     }
     const auto target = xcb_window_t(std::strtoul(argv[1], nullptr, 0));
@@ -47,9 +49,10 @@ int main(int argc, char** argv) {
     std::map<uint32_t, Clock::time_point> waiting;  // pings sent, by their number
     uint32_t number = 0;
     long stall = 0;
+    long requests = 0;
     while (Clock::now() - start < seconds) {
         const Clock::time_point now = Clock::now();
-        if (now >= nextTake) {
+        if (owns && now >= nextTake) {
             xcb_set_selection_owner(c, own, clipboard, XCB_CURRENT_TIME);
             nextTake = now + std::chrono::milliseconds(50);
         }
@@ -70,7 +73,8 @@ int main(int argc, char** argv) {
         pollfd p{xcb_get_file_descriptor(c), POLLIN, 0};
         ::poll(&p, 1, 5);
         while (xcb_generic_event_t* ev = xcb_poll_for_event(c)) {
-            // Selection requests are left unanswered on purpose.
+            // Selection requests are counted and left unanswered on purpose.
+            if ((ev->response_type & 0x7F) == XCB_SELECTION_REQUEST) ++requests;
             if ((ev->response_type & 0x7F) == XCB_CLIENT_MESSAGE) {
                 const auto* m = reinterpret_cast<xcb_client_message_event_t*>(ev);
                 if (m->data.data32[0] == ping) {
@@ -86,7 +90,7 @@ int main(int argc, char** argv) {
         if (xcb_connection_has_error(c)) break;
     }
     if (!waiting.empty()) stall = std::max(stall, Ms(Clock::now() - waiting.begin()->second));
-    std::printf("stall %ld\n", stall);
+    std::printf("stall %ld\nrequests %ld\n", stall, requests);
     xcb_disconnect(c);
     return 0;
 }

@@ -3,7 +3,8 @@
 # the eyedropper with Snapgrab (close-up, Alt catch, clipboard), the caught-colour swatch,
 # memory store, recall, real Shift drags to a swatch and to the mixer (showing the colour
 # they carry), the memory colours
-# across a restart, both "Clear" buttons, and the eyedropper without Snapgrab.
+# across a restart, both "Clear" buttons, the eyedropper without Snapgrab, and with a
+# Snapgrab that starts late while the user's own picture is on the clipboard.
 # Usage: tools_under_x_test.sh PATH_TO_TINTWELL
 set -u
 
@@ -169,5 +170,50 @@ grep -q 'Snapgrab.app' "$work/log" || fail "no reason given for the missing Snap
 grep -q 'no picture' "$work/log" || fail "no reason given for the missing capture: $(cat "$work/log")"
 tw_click $spoit
 quit
+
+# A Snapgrab whose start is held up 2.5 s, while the clipboard holds the user's red picture:
+# the eyedropper waits for that Snapgrab's capture and never takes the red picture for it.
+slow=$work/slow
+mkdir -p "$slow/Tintwell.app/Contents/bin" "$slow/Snapgrab.app/Contents/bin"
+cp "$tintwell" "$slow/Tintwell.app/Contents/bin/"
+cp -r "$(dirname "$tintwell")/../Resources" "$slow/Tintwell.app/Contents/"
+cat >"$slow/Snapgrab.app/Contents/bin/Snapgrab" <<WRAPPER
+#!/bin/sh
+sleep 2.5
+exec "$(realpath "$(dirname "$tintwell")/../../../Snapgrab.app/Contents/bin/Snapgrab")" "\$@"
+WRAPPER
+chmod +x "$slow/Snapgrab.app/Contents/bin/Snapgrab"
+convert -size 1280x1024 xc:red png:- | xclip -selection clipboard -t image/png -i
+tw_start_tintwell "$slow/Tintwell.app/Contents/bin/Tintwell"
+tw_click $spoit
+xdotool mousemove 1200 1000
+sleep 2.2   # sampling has started; Snapgrab has not
+with_key alt sleep 0.3
+[ "$(clipboard)" != FF0000 ] || fail "before the late Snapgrab's capture, Alt copies the user's red"
+sleep 2.5
+with_key alt sleep 0.3
+[ "$(clipboard)" = $root ] || fail "after the late Snapgrab's capture, Alt copies '$(clipboard)'"
+expect_pixel "the late Snapgrab's capture: swatch" $mousera $root
+tw_click $spoit
+quit
+
+# A Snapgrab that ends without a capture is given up at once; one that never hands a capture
+# over, after 10 s. Either way the reason is on standard error and the program goes on.
+gives_up() {  # what reason tenths, with the Snapgrab stand-in written
+  : >"$work/log"
+  tw_start_tintwell "$slow/Tintwell.app/Contents/bin/Tintwell"
+  tw_click $spoit
+  for _ in $(seq "$3"); do grep -q "$2" "$work/log" && break; sleep 0.1; done
+  grep -q "no picture of the screen from Snapgrab ($2" "$work/log" ||
+    fail "$1: no reason within $3 tenths of a second: $(cat "$work/log")"
+  kill -0 "$app_pid" 2>/dev/null || fail "$1: the program ended"
+  tw_click $spoit
+  quit
+}
+printf '#!/bin/sh\nexit 1\n' >"$slow/Snapgrab.app/Contents/bin/Snapgrab"
+gives_up "a Snapgrab that ends at once" "it ended without leaving one" 30
+printf '#!/bin/sh\necho $$ >"%s"\nexec sleep 60\n' "$work/hung" >"$slow/Snapgrab.app/Contents/bin/Snapgrab"
+gives_up "a Snapgrab that never hands a capture over" "none came within 10 s" 140
+kill "$(cat "$work/hung")" 2>/dev/null
 
 tw_finish
