@@ -11,14 +11,18 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QIcon>
+#include <QImage>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPixmap>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QTranslator>
 
 #include "platform/AppStyle.h"
 #include "platform/Errors.h"
+#include "platform/Files.h"
 #include "platform/Fonts.h"
 
 #include <cerrno>
@@ -125,13 +129,73 @@ std::jthread LinkDisplayPlugin() {
 }
 }  // namespace
 
+namespace {
+// The command line as Qt is given it. Qt's X display plugin names the windows' instance after
+// argv[0] ("tintwell" by the installed command, "Tintwell" from the build) unless told
+// "-name": told first, a user's own -name later on the line still wins. Another plugin leaves
+// the option where it is, and it is taken out again.
+class QtArguments {
+public:
+    QtArguments(int& argc, char** argv, const std::string& instance)
+        : callerCount_(argc), callerValues_(argv), instance_(instance) {
+        values_.assign(argv, argv + argc);
+        if (argc > 0 && !instance_.empty()) values_.insert(values_.begin() + 1, {option_.data(), instance_.data()});
+        count_ = int(values_.size());
+        values_.push_back(nullptr);
+    }
+    int& Count() { return count_; }
+    char** Values() { return values_.data(); }
+    // Once Qt has taken its options, the caller's argv holds the rest, as if Qt had been
+    // given it.
+    void HandBack() {
+        const auto end = values_.begin() + count_;
+        const auto ours = std::find(values_.begin(), end, option_.data());
+        if (ours != end && ours + 1 != end && ours[1] == instance_.data()) {
+            values_.erase(ours, ours + 2);  // the buffer stays where Qt knows it
+            count_ -= 2;
+        }
+        std::copy(values_.begin(), values_.begin() + count_, callerValues_);
+        callerValues_[count_] = nullptr;
+        callerCount_ = count_;
+    }
+
+private:
+    int& callerCount_;
+    char** callerValues_;
+    std::string option_ = "-name";
+    std::string instance_;
+    std::vector<char*> values_;
+    int count_ = 0;
+};
+
+// Every picture in the folder, each a size of one icon; read bounded, from regular files only.
+void SetWindowIcon(const std::filesystem::path& folder) {
+    QIcon icon;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string error;
+        const auto data = Files::ReadText(it->path(), &error, size_t(1) << 20);
+        const QImage image = data ? QImage::fromData(QByteArrayView(data->data(), qsizetype(data->size())), "PNG") : QImage();
+        if (image.isNull())
+            Report("window icon " + it->path().string() + " cannot be read" + (error.empty() ? "" : ": " + error));
+        else
+            icon.addPixmap(QPixmap::fromImage(image));
+    }
+    if (ec || icon.isNull()) Report("no window icon: " + folder.string() + " cannot be read");
+    QApplication::setWindowIcon(icon);
+}
+}  // namespace
+
 struct Runtime::Impl {
-    Impl(int& argc, char** argv) : app(argc, argv) {
+    Impl(int& argc, char** argv, const std::string& instance)
+        : arguments(argc, argv, instance), app(arguments.Count(), arguments.Values()) {
+        arguments.HandBack();
         // Qt's own dialogs speak Japanese, as the rest of the program does.
         if (qtTranslator.load(QLocale(QLocale::Japanese), "qtbase", "_",
                               QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             app.installTranslator(&qtTranslator);
     }
+    QtArguments arguments;  // Qt keeps them for as long as the application object lives
     QApplication app;
     QTranslator qtTranslator;
     std::unique_ptr<QSocketNotifier> signalNotifier;
@@ -166,7 +230,11 @@ struct Runtime::Impl {
     }
 };
 
-Runtime::Runtime(int& argc, char** argv, Arguments use) {
+Runtime::Runtime(int& argc, char** argv, const Identity& who, Arguments use) : Runtime(argc, argv, use, &who) {}
+
+Runtime::Runtime(int& argc, char** argv, Arguments use) : Runtime(argc, argv, use, nullptr) {}
+
+Runtime::Runtime(int& argc, char** argv, Arguments use, const Identity* who) {
     if (use == Arguments::Documents) documents_ = TakeDocumentArguments(argc, argv);
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     // The menu bar stays in the window, above the content, also where the desktop offers
@@ -175,7 +243,12 @@ Runtime::Runtime(int& argc, char** argv, Arguments use) {
     plugin_ = LinkDisplayPlugin();
     fonts_ = std::make_unique<FontWarmup>();
     fonts_->ReadConfiguration();
-    impl_ = std::make_unique<Impl>(argc, argv);
+    impl_ = std::make_unique<Impl>(argc, argv, who ? who->desktopEntry : std::string());
+    if (who) {
+        QCoreApplication::setApplicationName(QString::fromStdString(who->name));
+        QGuiApplication::setDesktopFileName(QString::fromStdString(who->desktopEntry));
+        SetWindowIcon(Files::ExecutableFile().parent_path().parent_path() / "Resources" / "Icons");
+    }
     fonts_->Start();
     // The first control that gets a text starts the accessibility bridge, which waits for
     // the session bus; connected meanwhile, the bus is there when the window is built.

@@ -5,7 +5,7 @@
 #include "shell/App.h"
 
 int main(int argc, char** argv) {
-    platform::Runtime runtime(argc, argv);
+    platform::Runtime runtime(argc, argv, {"Tintwell", "tintwell"});
     try {
         shell::startup::Main();
     } catch (const std::exception& e) {
