@@ -139,7 +139,8 @@ public:
     QtArguments(int& argc, char** argv, const std::string& instance)
         : callerCount_(argc), callerValues_(argv), instance_(instance) {
         values_.assign(argv, argv + argc);
-        if (argc > 0 && !instance_.empty()) values_.insert(values_.begin() + 1, {option_.data(), instance_.data()});
+        if (argc > 0 && !instance_.empty())
+            values_.insert(values_.begin() + 1, {option_.data(), instance_.data()});
         count_ = int(values_.size());
         values_.push_back(nullptr);
     }
@@ -173,11 +174,12 @@ void SetWindowIcon(const std::filesystem::path& folder) {
     QIcon icon;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::string error;
-        const auto data = Files::ReadText(it->path(), &error, size_t(1) << 20);
-        const QImage image = data ? QImage::fromData(QByteArrayView(data->data(), qsizetype(data->size())), "PNG") : QImage();
+        std::string error = "not a PNG picture";
+        QImage image;
+        if (const auto data = Files::ReadText(it->path(), &error, size_t(1) << 20))
+            image = QImage::fromData(QByteArrayView(data->data(), qsizetype(data->size())), "PNG");
         if (image.isNull())
-            Report("window icon " + it->path().string() + " cannot be read" + (error.empty() ? "" : ": " + error));
+            Report("window icon " + it->path().string() + " cannot be read: " + error);
         else
             icon.addPixmap(QPixmap::fromImage(image));
     }
