@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <future>
 #include <string_view>
 
 #include <QApplication>
@@ -169,9 +170,17 @@ private:
     int count_ = 0;
 };
 
+// A window icon's sizes as read, and what could not be read.
+struct IconImages {
+    std::vector<QImage> sizes;
+    std::vector<std::string> errors;
+};
+
 // Every picture in the folder, each a size of one icon; read bounded, from regular files only.
-void SetWindowIcon(const std::filesystem::path& folder) {
-    QIcon icon;
+// The first picture read sets up Qt's picture readers, some 1 ms: a thread does it while the
+// window is built.
+IconImages ReadIcon(const std::filesystem::path& folder) {
+    IconImages icon;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::string error = "not a PNG picture";
@@ -179,11 +188,18 @@ void SetWindowIcon(const std::filesystem::path& folder) {
         if (const auto data = Files::ReadText(it->path(), &error, size_t(1) << 20))
             image = QImage::fromData(QByteArrayView(data->data(), qsizetype(data->size())), "PNG");
         if (image.isNull())
-            Report("window icon " + it->path().string() + " cannot be read: " + error);
+            icon.errors.push_back("window icon " + it->path().string() + " cannot be read: " + error);
         else
-            icon.addPixmap(QPixmap::fromImage(image));
+            icon.sizes.push_back(std::move(image));
     }
-    if (ec || icon.isNull()) Report("no window icon: " + folder.string() + " cannot be read");
+    if (ec || icon.sizes.empty()) icon.errors.push_back("no window icon: " + folder.string() + " cannot be read");
+    return icon;
+}
+
+void SetWindowIcon(const IconImages& read) {
+    for (const std::string& error : read.errors) Report(error);
+    QIcon icon;
+    for (const QImage& size : read.sizes) icon.addPixmap(QPixmap::fromImage(size));
     QApplication::setWindowIcon(icon);
 }
 }  // namespace
@@ -200,6 +216,7 @@ struct Runtime::Impl {
     QtArguments arguments;  // Qt keeps them for as long as the application object lives
     QApplication app;
     QTranslator qtTranslator;
+    std::future<IconImages> icon;  // the program's, read while its windows are built
     std::unique_ptr<QSocketNotifier> signalNotifier;
 
     // A logout, a kill or Ctrl+C in a terminal quits as the menu does: the memory colours
@@ -249,7 +266,8 @@ Runtime::Runtime(int& argc, char** argv, Arguments use, const Identity* who) {
     if (who) {
         QCoreApplication::setApplicationName(QString::fromStdString(who->name));
         QGuiApplication::setDesktopFileName(QString::fromStdString(who->desktopEntry));
-        SetWindowIcon(Files::ExecutableFile().parent_path().parent_path() / "Resources" / "Icons");
+        impl_->icon = std::async(std::launch::async, ReadIcon,
+                                 Files::ExecutableFile().parent_path().parent_path() / "Resources" / "Icons");
     }
     fonts_->Start();
     // The first control that gets a text starts the accessibility bridge, which waits for
@@ -266,6 +284,8 @@ Runtime::Runtime(int& argc, char** argv, Arguments use, const Identity* who) {
 Runtime::~Runtime() = default;
 
 int Runtime::Exec(Application& app) {
+    // The windows built by now take it before their first paint.
+    if (impl_->icon.valid()) SetWindowIcon(impl_->icon.get());
     QObject::connect(&impl_->app, &QCoreApplication::aboutToQuit, [&app] { app.RunCloseOnce(); });
     Dispatch("App.Event_Open", [&app] { app.Event_Open(); });
     for (const auto& file : documents_)
