@@ -9,7 +9,7 @@
 
 int main(int argc, char** argv) {
     platform::SetReportName("Guidebrows");
-    platform::Runtime runtime(argc, argv, platform::Runtime::Arguments::Documents);
+    platform::Runtime runtime(argc, argv, {"Guidebrows", "guidebrows"}, platform::Runtime::Arguments::Documents);
     // The viewer's fills are small ones, done faster in place than by Qt's threads. (Tintwell's
     // window, with fills as large as the window, paints faster with the threads.)
     platform::PaintInPlaceOnThisThread();

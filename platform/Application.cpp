@@ -7,18 +7,23 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <future>
 #include <string_view>
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QIcon>
+#include <QImage>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPixmap>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QTranslator>
 
 #include "platform/AppStyle.h"
 #include "platform/Errors.h"
+#include "platform/Files.h"
 #include "platform/Fonts.h"
 
 #include <cerrno>
@@ -178,15 +183,93 @@ std::jthread LinkDisplayPlugin() {
 }
 }  // namespace
 
+namespace {
+// The command line as Qt is given it. Qt's X display plugin names the windows' instance after
+// argv[0] ("tintwell" by the installed command, "Tintwell" from the build) unless told
+// "-name": told first, a user's own -name later on the line still wins. Another plugin leaves
+// the option where it is, and it is taken out again.
+class QtArguments {
+public:
+    QtArguments(int& argc, char** argv, const std::string& instance)
+        : callerCount_(argc), callerValues_(argv), instance_(instance) {
+        values_.assign(argv, argv + argc);
+        if (argc > 0 && !instance_.empty())
+            values_.insert(values_.begin() + 1, {option_.data(), instance_.data()});
+        count_ = int(values_.size());
+        values_.push_back(nullptr);
+    }
+    int& Count() { return count_; }
+    char** Values() { return values_.data(); }
+    // Once Qt has taken its options, the caller's argv holds the rest, as if Qt had been
+    // given it.
+    void HandBack() {
+        const auto end = values_.begin() + count_;
+        const auto ours = std::find(values_.begin(), end, option_.data());
+        if (ours != end && ours + 1 != end && ours[1] == instance_.data()) {
+            values_.erase(ours, ours + 2);  // the buffer stays where Qt knows it
+            count_ -= 2;
+        }
+        std::copy(values_.begin(), values_.begin() + count_, callerValues_);
+        callerValues_[count_] = nullptr;
+        callerCount_ = count_;
+    }
+
+private:
+    int& callerCount_;
+    char** callerValues_;
+    std::string option_ = "-name";
+    std::string instance_;
+    std::vector<char*> values_;
+    int count_ = 0;
+};
+
+// A window icon's sizes as read, and what could not be read.
+struct IconImages {
+    std::vector<QImage> sizes;
+    std::vector<std::string> errors;
+};
+
+// Every picture in the folder, each a size of one icon; read bounded, from regular files only.
+// The first picture read sets up Qt's picture readers, some 1 ms: a thread does it while the
+// window is built.
+IconImages ReadIcon(const std::filesystem::path& folder) {
+    IconImages icon;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string error = "not a PNG picture";
+        QImage image;
+        if (const auto data = Files::ReadText(it->path(), &error, size_t(1) << 20))
+            image = QImage::fromData(QByteArrayView(data->data(), qsizetype(data->size())), "PNG");
+        if (image.isNull())
+            icon.errors.push_back("window icon " + it->path().string() + " cannot be read: " + error);
+        else
+            icon.sizes.push_back(std::move(image));
+    }
+    if (ec || icon.sizes.empty()) icon.errors.push_back("no window icon: " + folder.string() + " cannot be read");
+    return icon;
+}
+
+void SetWindowIcon(const IconImages& read) {
+    for (const std::string& error : read.errors) Report(error);
+    QIcon icon;
+    for (const QImage& size : read.sizes) icon.addPixmap(QPixmap::fromImage(size));
+    QApplication::setWindowIcon(icon);
+}
+}  // namespace
+
 struct Runtime::Impl {
-    Impl(int& argc, char** argv) : app(argc, argv) {
+    Impl(int& argc, char** argv, const std::string& instance)
+        : arguments(argc, argv, instance), app(arguments.Count(), arguments.Values()) {
+        arguments.HandBack();
         // Qt's own dialogs speak Japanese, as the rest of the program does.
         if (qtTranslator.load(QLocale(QLocale::Japanese), "qtbase", "_",
                               QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             app.installTranslator(&qtTranslator);
     }
+    QtArguments arguments;  // Qt keeps them for as long as the application object lives
     QApplication app;
     QTranslator qtTranslator;
+    std::future<IconImages> icon;  // the program's, read while its windows are built
     std::unique_ptr<QSocketNotifier> signalNotifier;
 
     // A logout, a kill or Ctrl+C in a terminal quits as the menu does: the memory colours
@@ -219,7 +302,11 @@ struct Runtime::Impl {
     }
 };
 
-Runtime::Runtime(int& argc, char** argv, Arguments use) {
+Runtime::Runtime(int& argc, char** argv, const Identity& who, Arguments use) : Runtime(argc, argv, use, &who) {}
+
+Runtime::Runtime(int& argc, char** argv, Arguments use) : Runtime(argc, argv, use, nullptr) {}
+
+Runtime::Runtime(int& argc, char** argv, Arguments use, const Identity* who) {
     IgnoreBrokenPipes();
     if (use == Arguments::Documents) documents_ = TakeDocumentArguments(argc, argv);
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
@@ -229,7 +316,13 @@ Runtime::Runtime(int& argc, char** argv, Arguments use) {
     plugin_ = LinkDisplayPlugin();
     fonts_ = std::make_unique<FontWarmup>();
     fonts_->ReadConfiguration();
-    impl_ = std::make_unique<Impl>(argc, argv);
+    impl_ = std::make_unique<Impl>(argc, argv, who ? who->desktopEntry : std::string());
+    if (who) {
+        QCoreApplication::setApplicationName(QString::fromStdString(who->name));
+        QGuiApplication::setDesktopFileName(QString::fromStdString(who->desktopEntry));
+        impl_->icon = std::async(std::launch::async, ReadIcon,
+                                 Files::ExecutableFile().parent_path().parent_path() / "Resources" / "Icons");
+    }
     fonts_->Start();
     // The first control that gets a text starts the accessibility bridge, which waits for
     // the session bus; connected meanwhile, the bus is there when the window is built.
@@ -245,6 +338,8 @@ Runtime::Runtime(int& argc, char** argv, Arguments use) {
 Runtime::~Runtime() = default;
 
 int Runtime::Exec(Application& app) {
+    // The windows built by now take it before their first paint.
+    if (impl_->icon.valid()) SetWindowIcon(impl_->icon.get());
     QObject::connect(&impl_->app, &QCoreApplication::aboutToQuit, [&app] { app.RunCloseOnce(); });
     Dispatch("App.Event_Open", [&app] { app.Event_Open(); });
     for (const auto& file : documents_)

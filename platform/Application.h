@@ -76,6 +76,17 @@ std::string DisplayKey(std::string_view plugin, const std::function<const char*(
 std::string DisplayPluginAtStart(const std::function<const char*(const char*)>& env);
 }  // namespace detail
 
+// Who the program is to the desktop, whatever name it was started by.
+struct Identity {
+    // The application's name and its windows' class ("Tintwell"), which its desktop entry
+    // names as StartupWMClass.
+    std::string name;
+    // Its desktop entry's file name without ".desktop" ("tintwell"), also its windows'
+    // instance name. The windows' icon is every picture in the application folder's
+    // Contents/Resources/Icons.
+    std::string desktopEntry;
+};
+
 // The GUI runtime: made once before anything else of the layer.
 class FontWarmup;
 
@@ -84,6 +95,8 @@ public:
     // Documents: every argument after the program's name is a file to open, whatever it
     // looks like; Qt sees none of them (nor takes options from the command line).
     enum class Arguments { QtOptions, Documents };
+    // A program; the one without an identity is for tests and benchmarks.
+    Runtime(int& argc, char** argv, const Identity& who, Arguments use = Arguments::QtOptions);
     Runtime(int& argc, char** argv, Arguments use = Arguments::QtOptions);
     ~Runtime();
     // The files named on the command line, made absolute.
@@ -93,6 +106,7 @@ public:
     int Exec(Application& app);
 
 private:
+    Runtime(int& argc, char** argv, Arguments use, const Identity* who);
     struct Impl;
     std::vector<std::filesystem::path> documents_;
     std::unique_ptr<Impl> impl_;

@@ -166,14 +166,27 @@ convert -size 50x50 xc:none "${png[@]}" PNG32:empty.png
 
 # The program's icon for the desktop: the colour wheel with a picked swatch in front, drawn
 # large once and scaled to each size that desktops ask for.
-wheel "$work/icon.png" 512 216 14
-convert "$work/icon.png" \
+wheel "$work/tintwell.png" 512 216 14
+convert "$work/tintwell.png" \
     -fill '#C62828' -stroke white -strokewidth 20 -draw "roundrectangle 276,276 476,476 36,36" \
     -fill none -stroke '#2A2A2A' -strokewidth 8 -draw "roundrectangle 262,262 490,490 46,46" \
-    "$work/icon.png"
+    "$work/tintwell.png"
+# Guidebrows' icon, in the same hand: a page of text with a question mark in front.
+convert -size 512x512 xc:none -draw "$round_line" \
+    -fill '#F4F8FB' -stroke '#4A4A4A' -strokewidth 14 -draw "roundrectangle 64,24 384,440 28,28" \
+    -fill none -stroke '#8FA3BA' -strokewidth 18 \
+    -draw "line 120,100 328,100" -draw "line 120,160 328,160" -draw "line 120,220 296,220" \
+    -draw "line 120,280 232,280" -draw "line 120,340 200,340" \
+    -fill '#1E6FD9' -stroke white -strokewidth 20 -draw "circle 376,376 376,264" \
+    -fill none -stroke '#2A2A2A' -strokewidth 8 -draw "circle 376,376 376,250" \
+    -stroke white -strokewidth 26 -draw "$round_line polyline $(arc 376 330 42 180 450) 376,398" \
+    -stroke none -fill white -draw "circle 376,434 376,450" \
+    "$work/guidebrows.png"
 mkdir -p icons
-for size in 16 24 32 48 64 128 256; do
-    convert "$work/icon.png" -filter Lanczos -resize "${size}x${size}" "${png[@]}" PNG32:"icons/tintwell-$size.png"
+for name in tintwell guidebrows; do
+    for size in 16 24 32 48 64 128 256; do
+        convert "$work/$name.png" -filter Lanczos -resize "${size}x${size}" "${png[@]}" PNG32:"icons/$name-$size.png"
+    done
 done
 
 # Sounds: 16-bit mono 44.1 kHz; -R keeps sox's noise repeatable, and no comment chunk is written.

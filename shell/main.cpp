@@ -6,7 +6,7 @@
 #include "shell/App.h"
 
 int main(int argc, char** argv) {
-    platform::Runtime runtime(argc, argv);
+    platform::Runtime runtime(argc, argv, {"Tintwell", "tintwell"});
     // One copy per user and display: two would each save their own twenty colours over the
     // other's. A later start brings the running window to the front and ends.
     platform::InstanceService instance("Tintwell-" + platform::DisplayKey());

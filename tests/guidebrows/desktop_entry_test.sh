@@ -13,7 +13,12 @@ value() { sed -n "s/^$1=//p" "$entry" | head -n1; }
 [ "$(value Type)" = Application ] || fail "Type is '$(value Type)'"
 [ "$(value Name)" = Guidebrows ] || fail "Name is '$(value Name)'"
 case ";$(value MimeType);" in *";text/html;"*) ;; *) fail "MimeType '$(value MimeType)' lacks text/html" ;; esac
-[ "$(value Exec)" = "\"$program\" %F" ] || fail "Exec is '$(value Exec)', not \"$program\" %F"
+# Quoted only where the path holds a reserved character: some openers keep the quotes.
+case $program in
+  *[[:space:]\"\'\\\>\<~\|\&\;\$\*\?\#\(\)\`]*) want="\"$program\" %F" ;;
+  *) want="$program %F" ;;
+esac
+[ "$(value Exec)" = "$want" ] || fail "Exec is '$(value Exec)', not $want"
 [ -x "$program" ] || fail "$program is not a program"
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$entry" || fail "desktop-file-validate"

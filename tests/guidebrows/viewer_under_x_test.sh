@@ -103,6 +103,7 @@ tw_ends_with_zero "$direct_pid" 100 "its window closed"
 # Without a start page beside it, the window opens all the same, empty, with one line on stderr.
 mkdir -p "$work/Bare/Guidebrows.app/Contents/bin"
 cp "$guidebrows" "$work/Bare/Guidebrows.app/Contents/bin/"
+cp -r "$(dirname "$guidebrows")/../Resources" "$work/Bare/Guidebrows.app/Contents/"
 "$work/Bare/Guidebrows.app/Contents/bin/Guidebrows" >"$work/bare.log" 2>&1 &
 bare_pid=$!
 tw_track "$bare_pid"
