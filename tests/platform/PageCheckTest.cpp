@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/PageCheck.h"
+#include "platform/html/PageCheck.h"
 #include "tests/support/Pages.h"
 
 using namespace platform::page;

@@ -1,4 +1,4 @@
-#include "platform/PageCheck.h"
+#include "platform/html/PageCheck.h"
 
 #include <libxml/HTMLparser.h>
 

@@ -1,0 +1,124 @@
+#include "platform/html/Resources.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QTextDocument>
+
+#include <system_error>
+
+#include "platform/Errors.h"
+#include "platform/html/Read.h"
+
+namespace fs = std::filesystem;
+
+namespace platform::html {
+
+namespace {
+
+// What stands in for a picture that is not shown.
+QPixmap MissingPicture() {
+    QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setPen(QColor(0x99, 0x99, 0x99));
+    p.drawRect(0, 0, 15, 15);
+    p.end();
+    return QPixmap::fromImage(image);
+}
+
+// What one page may cost beyond its own text: the style sheets it loads (an @import
+// chain loads one inside the other, and too deep a chain overflows the stack) and the
+// pictures it decodes.
+constexpr int kMaxSheets = 32;
+constexpr qsizetype kMaxSheetBytes = 1 << 20;
+constexpr int kMaxPictureFiles = 256;
+constexpr qint64 kMaxPixels = 16 * 1024 * 1024;
+
+}  // namespace
+
+QVariant PageResources::Load(int type, const std::optional<fs::path>& file) {
+    if (type == QTextDocument::ImageResource) return Picture(file);
+    if (type == QTextDocument::StyleSheetResource) return Sheet(file);
+    QByteArray data;
+    if (file) data = ReadForPage(*file).value_or(QByteArray());
+    return data;
+}
+
+void PageResources::StartPage() {
+    pictures_.clear();
+    sheets_ = 0;
+    sheetBytes_ = 0;
+    pixels_ = 0;
+    reported_ = {};
+}
+
+void PageResources::ReportOnce(Said kind, const std::string& line) {
+    if (reported_[kind]) return;
+    reported_[kind] = true;
+    Report(line);
+}
+
+std::optional<QByteArray> PageResources::ReadForPage(const fs::path& file) {
+    std::string error;
+    auto bytes = Read(file, &error);
+    if (!bytes) ReportOnce(Unread, "cannot read " + file.string() + " for the page: " + error);
+    return bytes;
+}
+
+QPixmap PageResources::Picture(const std::optional<fs::path>& file) {
+    static const QPixmap missing = MissingPicture();
+    if (!file) return missing;
+    std::error_code ec;
+    fs::path key = fs::canonical(*file, ec);
+    if (ec) key = *file;
+    if (auto found = pictures_.find(key); found != pictures_.end()) return found->second;
+    QPixmap& picture = pictures_[key];
+    picture = missing;
+    if (pictures_.size() > size_t(kMaxPictureFiles)) {
+        ReportOnce(Pictures, "the page names more than " + std::to_string(kMaxPictureFiles) +
+                                 " picture files; the rest are not shown");
+        return picture;
+    }
+    const auto data = ReadForPage(*file);
+    if (!data) return picture;
+    QBuffer buffer;
+    buffer.setData(*data);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();  // from the header: nothing decoded yet
+    if (!size.isValid()) return picture;
+    const qint64 pixels = qint64(size.width()) * size.height();
+    if (pixels > kMaxPixels - pixels_) {
+        ReportOnce(Pixels, "the page's pictures pass " + std::to_string(kMaxPixels) + " pixels; " +
+                               file->string() + " and any further ones are not shown");
+        return picture;
+    }
+    const QImage image = reader.read();
+    if (image.isNull()) return picture;
+    pixels_ += pixels;
+    picture = QPixmap::fromImage(image);
+    return picture;
+}
+
+QString PageResources::Sheet(const std::optional<fs::path>& file) {
+    QString sheet(QLatin1String(""));  // empty, not null
+    if (!file) return sheet;
+    if (++sheets_ > kMaxSheets) {
+        ReportOnce(Sheets, "the page loads more than " + std::to_string(kMaxSheets) +
+                               " style sheets; the rest are left out");
+        return sheet;
+    }
+    const auto data = ReadForPage(*file);
+    if (!data) return sheet;
+    if (data->size() > kMaxSheetBytes - sheetBytes_) {
+        ReportOnce(Sheets, "the page's style sheets pass " + std::to_string(kMaxSheetBytes) + " bytes; " +
+                               file->string() + " and any further ones are left out");
+        return sheet;
+    }
+    sheetBytes_ += data->size();
+    sheet = QString::fromUtf8(*data);
+    return sheet.isNull() ? QString(QLatin1String("")) : sheet;
+}
+
+}  // namespace platform::html
