@@ -103,8 +103,11 @@ void ShowFile(Browser& b, const fs::path& file) {
     }
     if (!page.html)
         b.SetPlainText(html::PlainPage(file, page.plainText));
-    else if (page.over.empty())
+    else if (page.over.empty()) {
+        if (!page.note.empty()) Report("shows " + file.string() + " " + page.note);
+        b.UseStyle(page.style);
         b.SetHtml(page.text, std::move(drawn));
+    }
     else {
         Report("shows " + file.string() + " as plain text: " + page.over);
         b.SetPlainText(QString::fromStdString(page.plainText));

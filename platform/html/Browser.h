@@ -30,6 +30,8 @@ public:
 
     // A new page starts with a new budget, and what the last one decoded goes.
     void StartPage();
+    // What the page's own style took of the budgets its linked style sheets share.
+    void UseStyle(const page::StyleUse& use) { resources_.UseStyle(use); }
 
     QMimeData* createMimeDataFromSelection() const override;
 

@@ -1,8 +1,10 @@
 #pragma once
-// How much work a page would make the view's text engine do, read with a real HTML parser
-// before the engine sees the page. The engine's cost grows much faster than the page for
-// deep nesting, nested tables, long paragraphs, long unbroken runs and many pictures; past
-// the limits a page is shown as its plain text instead. Plain C++ over libxml2, no Qt.
+// A page read once, with a real HTML parser, before the view's text engine sees it: the
+// limits on how much work it would make the engine do are held to that one reading, and the
+// engine is handed that reading written out again, well-formed, never the page's own bytes.
+// The engine's cost grows much faster than the page for deep nesting, nested tables, long
+// paragraphs, long unbroken runs, many pictures and many style rules; past the limits a page
+// is shown as its plain text instead. Over libxml2, with QtCore's line breaking for runs.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -21,11 +23,47 @@ struct Limits {
     // A list item costs as many steps as its list has items before it (its number is looked
     // up along the list): a list of 10,000 items took 3.4 s, and many long lists add up.
     std::size_t listSteps = 20000000;
+    // The page's style: its style elements and linked sheets together, and its style
+    // attributes counting under the bytes.
+    std::size_t sheets = 32;
+    std::size_t sheetBytes = 1 << 20;
+    // Each rule is tried on every element, and each descendant step of its selector on the
+    // element's ancestors: 30,000 rules over 30,000 paragraphs (9e8) took 18 s.
+    double matchCost = 25e6;
+    // Any one length, in px, and all of them together, far inside the layout's 26.6 fixed
+    // point (about 33.5 million px): the lengths of one element's style sheets may apply to
+    // every element.
+    double length = 10000;
+    double lengths = 12e6;
 };
 
-// The first limit the page passes, in words for the user's stderr; empty when it fits. A
-// large page is read in stretches at once, one a thread (by default one for 2 MB, up to 4).
+// What the page's own style took of the budgets its linked style sheets share, and how long
+// a length of a sheet may be on this page.
+struct StyleUse {
+    std::size_t sheets = 0;
+    std::size_t bytes = 0;
+    double cost = 0;
+    std::size_t elements = 0;
+    std::size_t depths = 0;  // the elements' depths added up
+    double sheetLength = 10000;
+};
+
+struct Checked {
+    std::string over;   // the first limit the page passes, in words for stderr; empty when it fits
+    std::string html;   // when it fits: the page as read and checked, for the text engine
+    std::string note;   // what was left out of the page to fit, in words; empty when nothing
+    StyleUse style;
+};
+
+// A large page is read in stretches at once, one a thread (by default one for 2 MB, up to 4).
+Checked Check(std::string_view utf8Html, const Limits& limits = {}, int stretches = 0);
+
+// The first limit the page passes, in words for the user's stderr; empty when it fits.
 std::string OverLimit(std::string_view utf8Html, const Limits& limits = {}, int stretches = 0);
+
+// A linked style sheet as the page may use it, within what is left of the page's budgets
+// (which it takes from); empty, with why in *over, when it does not fit.
+std::string CheckedSheet(std::string_view css, StyleUse& use, std::string* over, const Limits& limits = {});
 
 // The page's text as a reader sees it: no markup, no style or script, a line per block.
 std::string TextOf(std::string_view utf8Html);

@@ -86,10 +86,10 @@ ReadPage ReadAndCheck(const fs::path& file) {
     page.url = detail::FileUrlOf(file);
     if ((page.picture = IsPicture(*data))) return page;
     QStringDecoder decoder = HtmlDecoder(*data);
-    // A UTF-8 page is checked in its own bytes, on a thread, while the view's copy is decoded.
-    std::future<std::string> checked;
+    // A UTF-8 page is checked in its own bytes, on a thread, while it is decoded.
+    std::future<page::Checked> checked;
     if (IsUtf8(decoder) && HasHtmlExtension(file))
-        checked = std::async(std::launch::async, [text = Utf8Text(*data)] { return page::OverLimit(text); });
+        checked = std::async(std::launch::async, [text = Utf8Text(*data)] { return page::Check(text); });
     page.text = decoder.decode(*data);
     if (!(page.html = IsHtml(file, page.text))) {
         page.plainText = DecodeText(*data).toStdString();
@@ -101,7 +101,12 @@ ReadPage ReadAndCheck(const fs::path& file) {
     std::string reEncoded;
     if (!asIs) reEncoded = page.text.toStdString();
     const std::string_view utf8 = asIs ? Utf8Text(*data) : std::string_view(reEncoded);
-    page.over = asIs ? checked.get() : page::OverLimit(utf8);
+    page::Checked result = asIs ? checked.get() : page::Check(utf8);
+    // The view is handed the page as checked, never its own bytes.
+    page.text = QString::fromStdString(result.html);
+    page.over = std::move(result.over);
+    page.note = std::move(result.note);
+    page.style = result.style;
     if (!page.over.empty()) page.plainText = page::BreakLongLines(page::TextOf(utf8));
     return page;
 }

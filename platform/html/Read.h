@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/html/PageCheck.h"
+
 namespace platform::html {
 
 // A file's bytes, read bounded, from a regular file only.
@@ -21,8 +23,10 @@ struct ReadPage {
     QUrl url;
     bool picture = false;
     bool html = false;
-    QString text;           // the page decoded
+    QString text;           // an HTML page as checked, or the page decoded
     std::string over;       // the limit an HTML page passes; empty when it passes none
+    std::string note;       // what was left out of an HTML page to fit, in words
+    page::StyleUse style;   // what its own style took of the budgets its style sheets share
     std::string plainText;  // what shows in its place then, or for a page that is not HTML
 };
 

@@ -31,8 +31,6 @@ QPixmap MissingPicture() {
 // What one page may cost beyond its own text: the style sheets it loads (an @import
 // chain loads one inside the other, and too deep a chain overflows the stack) and the
 // pictures it decodes.
-constexpr int kMaxSheets = 32;
-constexpr qsizetype kMaxSheetBytes = 1 << 20;
 constexpr int kMaxPictureFiles = 256;
 constexpr qint64 kMaxPixels = 16 * 1024 * 1024;
 
@@ -48,8 +46,7 @@ QVariant PageResources::Load(int type, const std::optional<fs::path>& file) {
 
 void PageResources::StartPage() {
     pictures_.clear();
-    sheets_ = 0;
-    sheetBytes_ = 0;
+    style_ = {};
     pixels_ = 0;
     reported_ = {};
 }
@@ -104,20 +101,23 @@ QPixmap PageResources::Picture(const std::optional<fs::path>& file) {
 QString PageResources::Sheet(const std::optional<fs::path>& file) {
     QString sheet(QLatin1String(""));  // empty, not null
     if (!file) return sheet;
-    if (++sheets_ > kMaxSheets) {
-        ReportOnce(Sheets, "the page loads more than " + std::to_string(kMaxSheets) +
+    if (style_.sheets >= page::Limits().sheets) {
+        ReportOnce(Sheets, "the page loads more than " + std::to_string(page::Limits().sheets) +
                                " style sheets; the rest are left out");
         return sheet;
     }
     const auto data = ReadForPage(*file);
-    if (!data) return sheet;
-    if (data->size() > kMaxSheetBytes - sheetBytes_) {
-        ReportOnce(Sheets, "the page's style sheets pass " + std::to_string(kMaxSheetBytes) + " bytes; " +
-                               file->string() + " and any further ones are left out");
+    if (!data) {
+        ++style_.sheets;
         return sheet;
     }
-    sheetBytes_ += data->size();
-    sheet = QString::fromUtf8(*data);
+    std::string over;
+    const std::string checked = page::CheckedSheet(std::string_view(data->constData(), std::size_t(data->size())), style_, &over);
+    if (!over.empty()) {
+        ReportOnce(Sheets, over + "; " + file->string() + " and any further ones are left out");
+        return sheet;
+    }
+    sheet = QString::fromStdString(checked);
     return sheet.isNull() ? QString(QLatin1String("")) : sheet;
 }
 

@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/html/PageCheck.h"
+
 namespace platform::html {
 
 class PageResources {
@@ -23,6 +25,8 @@ public:
 
     // A new page starts with a new budget, and what the last one decoded goes.
     void StartPage();
+    // What the page's own style took of the budgets its style sheets share.
+    void UseStyle(const page::StyleUse& use) { style_ = use; }
 
 private:
     enum Said { Unread, Pictures, Pixels, Sheets, SaidCount };
@@ -36,8 +40,7 @@ private:
     QString Sheet(const std::optional<std::filesystem::path>& file);
 
     std::map<std::filesystem::path, QPixmap> pictures_;
-    int sheets_ = 0;
-    qsizetype sheetBytes_ = 0;
+    page::StyleUse style_;
     qint64 pixels_ = 0;
     std::array<bool, SaidCount> reported_{};
 };
