@@ -222,6 +222,7 @@ struct Count {
     std::size_t elements = 0, pictures = 0, cells = 0, listSteps = 0;
     std::size_t looseItems = 0, looseSteps = 0;  // list items outside any list
     std::size_t depths = 0;
+    std::unordered_map<std::string, std::size_t> names;
     std::string markup;
     std::vector<StylePiece> styles;
 };
@@ -282,6 +283,7 @@ Count CountStretch(std::string_view html, std::size_t from, std::size_t to, cons
             fail("tables nested deeper than " + std::to_string(limits.tableDepth));
         ++count.elements;
         count.depths += depth;
+        ++count.names[reinterpret_cast<const char*>(tag)];
         if (kind == Kind::Cell && tables > 0) count.cells += std::size_t(1) << std::min<std::size_t>(tables - 1, 20);
         if (kind == Kind::Picture) ++count.pictures;
         if (kind == Kind::List) lists.push_back(0);
@@ -392,9 +394,18 @@ std::size_t BlockStartFrom(std::string_view html, std::size_t at) {
     return best;
 }
 
-// The cost of matching rules of this many steps to the page's elements.
+// The tries of matching the rules' selectors to the page's elements.
 double MatchCost(const RuleCount& rules, const StyleUse& use) {
-    return double(rules.rules) * double(use.elements) + double(rules.steps) * double(use.depths);
+    const double depth = double(use.depths) / double(std::max<std::size_t>(use.elements, 1));
+    auto cost = [&](const RuleCount::Tried& tried, double elements) {
+        return elements * (tried.selectors + tried.steps * depth);
+    };
+    double sum = cost(rules.onEvery, double(use.elements));
+    for (const auto& [name, tried] : rules.byName) {
+        const auto found = use.names.find(name);
+        if (found != use.names.end()) sum += cost(tried, double(found->second));
+    }
+    return sum;
 }
 
 // The stretches' markup as one page, with the page's style within its budgets: a style element
@@ -428,8 +439,7 @@ Checked Assemble(std::vector<Count>& counts, const Limits& limits, StyleUse use)
                 sheet.kept = true;
                 ++use.sheets;
                 use.bytes += piece.sheet.size();
-                allRules.rules += sheet.rules.rules;
-                allRules.steps += sheet.rules.steps;
+                allRules.Add(sheet.rules);
             } else {
                 styleDropped = true;
             }
@@ -437,10 +447,11 @@ Checked Assemble(std::vector<Count>& counts, const Limits& limits, StyleUse use)
         }
     }
     use.cost = MatchCost(allRules, use);
+    const double cost = use.cost;
     const bool tooCostly = use.cost > limits.matchCost;
     if (tooCostly) {
         use.cost = 0;
-        styleDropped = styleDropped || allRules.rules > 0;
+        styleDropped = true;
     }
     std::size_t size = 0;
     for (const Count& c : counts) size += c.markup.size();
@@ -462,8 +473,9 @@ Checked Assemble(std::vector<Count>& counts, const Limits& limits, StyleUse use)
         checked.html.append(markup, copied, std::string::npos);
     }
     if (tooCostly)
-        checked.note = "without its style sheets: matching their rules to its elements would take more than " +
-                       std::to_string(std::size_t(limits.matchCost)) + " steps";
+        checked.note = "without its style sheets: matching their rules to its elements would take " +
+                       std::to_string(std::size_t(cost)) + " tries, more than " +
+                       std::to_string(std::size_t(limits.matchCost));
     else if (styleDropped)
         checked.note = "without some of its style sheets: they pass " + std::to_string(limits.sheets) + " sheets or " +
                        std::to_string(limits.sheetBytes) + " bytes";
@@ -530,6 +542,7 @@ Checked Check(std::string_view html, const Limits& limits, int stretches) {
         total.cells += c.cells;
         total.listSteps += c.listSteps;
         total.depths += c.depths;
+        for (const auto& [name, n] : c.names) total.names[name] += n;
         // The loose items of a later stretch follow those before it in the same count.
         total.looseSteps += c.looseSteps + c.looseItems * total.looseItems;
         total.looseItems += c.looseItems;
@@ -538,6 +551,7 @@ Checked Check(std::string_view html, const Limits& limits, int stretches) {
     StyleUse use;
     use.elements = total.elements;
     use.depths = total.depths;
+    use.names = std::move(total.names);
     return Assemble(counts, limits, use);
 }
 
@@ -560,8 +574,9 @@ std::string CheckedSheet(std::string_view css, StyleUse& use, std::string* over,
     std::string sheet = CheckedStyle(css, budget, &rules);
     const double cost = MatchCost(rules, use);
     if (cost > limits.matchCost - use.cost) {
-        *over = "matching the page's style rules to its elements would take more than " +
-                std::to_string(std::size_t(limits.matchCost)) + " steps";
+        *over = "matching the page's style rules to its elements would take " +
+                std::to_string(std::size_t(use.cost + cost)) + " tries, more than " +
+                std::to_string(std::size_t(limits.matchCost));
         return {};
     }
     use.bytes += css.size();

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace platform::page {
 
@@ -27,9 +28,10 @@ struct Limits {
     // attributes counting under the bytes.
     std::size_t sheets = 32;
     std::size_t sheetBytes = 1 << 20;
-    // Each rule is tried on every element, and each descendant step of its selector on the
-    // element's ancestors: 30,000 rules over 30,000 paragraphs (9e8) took 18 s.
-    double matchCost = 25e6;
+    // Each selector is tried on every element, or on those of the name its last part gives,
+    // and each descendant step of it on the element's ancestors: 30,000 class rules over
+    // 30,000 paragraphs (9e8 tries) took 20 s.
+    double matchCost = 1e8;
     // Any one length, in px, and all of them together, far inside the layout's 26.6 fixed
     // point (about 33.5 million px): the lengths of one element's style sheets may apply to
     // every element.
@@ -45,6 +47,7 @@ struct StyleUse {
     double cost = 0;
     std::size_t elements = 0;
     std::size_t depths = 0;  // the elements' depths added up
+    std::unordered_map<std::string, std::size_t> names;  // elements of each name
     double sheetLength = 10000;
 };
 

@@ -139,22 +139,40 @@ void CopyDeclarations(std::string_view decls, LengthBudget& budget, std::string&
     }
 }
 
-// A rule's selectors: one rule each, and each step between compound selectors.
+// A rule's selectors, each by its last part, with the steps between its parts.
 void CountSelectors(std::string_view prelude, RuleCount& count) {
-    bool inCompound = false, stepPending = false;
-    ++count.rules;
-    for (char c : prelude) {
-        if (c == ',') {
-            ++count.rules;
-            inCompound = stepPending = false;
-        } else if (IsSpace(c) || c == '>' || c == '+' || c == '~') {
-            if (inCompound) stepPending = true;
-            inCompound = false;
-        } else {
-            if (stepPending) ++count.steps;
-            stepPending = false;
-            inCompound = true;
+    std::size_t at = 0;
+    while (at <= prelude.size()) {
+        std::size_t end = prelude.find(',', at);
+        if (end == std::string_view::npos) end = prelude.size();
+        std::string_view selector = prelude.substr(at, end - at);
+        while (!selector.empty() && IsSpace(selector.back())) selector.remove_suffix(1);
+        while (!selector.empty() && IsSpace(selector.front())) selector.remove_prefix(1);
+        at = end + 1;
+        if (selector.empty()) continue;
+        // A descendant step may be tried on every ancestor; a child or sibling step on one.
+        std::size_t steps = 0, nearSteps = 0, last = 0;
+        bool inPart = false, stepPending = false, near = false;
+        for (std::size_t i = 0; i < selector.size(); ++i) {
+            const char c = selector[i];
+            if (IsSpace(c) || c == '>' || c == '+' || c == '~') {
+                if (inPart) stepPending = true;
+                near = near || c == '>' || c == '+' || c == '~';
+                inPart = false;
+            } else {
+                if (stepPending) ++(near ? nearSteps : steps);
+                if (!inPart) last = i;
+                stepPending = near = false;
+                inPart = true;
+            }
         }
+        std::size_t nameEnd = last;
+        while (nameEnd < selector.size() && IsNameChar(selector[nameEnd])) ++nameEnd;
+        RuleCount::Tried& tried =
+            nameEnd > last && IsLetter(selector[last]) ? count.byName[Lower(selector.substr(last, nameEnd - last))]
+                                                       : count.onEvery;
+        tried.selectors += 1 + double(nearSteps);
+        tried.steps += double(steps);
     }
 }
 
@@ -177,6 +195,15 @@ std::string Cleaned(std::string_view css) {
 }
 
 }  // namespace
+
+void RuleCount::Add(const RuleCount& other) {
+    for (const auto& [name, tried] : other.byName) {
+        byName[name].selectors += tried.selectors;
+        byName[name].steps += tried.steps;
+    }
+    onEvery.selectors += other.onEvery.selectors;
+    onEvery.steps += other.onEvery.steps;
+}
 
 std::string CheckedStyle(std::string_view css, LengthBudget& budget, RuleCount* rules) {
     const std::string text = Cleaned(css);
@@ -207,6 +234,16 @@ std::string CheckedStyle(std::string_view css, LengthBudget& budget, RuleCount* 
             continue;
         }
         if (text[open] == ';') continue;  // @import and such
+        // The engine knows media types but no media features: a group asking for one is
+        // never applied, and goes.
+        if (trimmed.starts_with("@media") && trimmed.find('(') != std::string_view::npos) {
+            out.resize(out.size() - prelude.size() - 1);
+            for (int open = 1; at < text.size() && open > 0; ++at) {
+                if (text[at] == '{') ++open;
+                if (text[at] == '}') --open;
+            }
+            continue;
+        }
         if (trimmed.starts_with("@media") || trimmed.starts_with("@supports") || trimmed.starts_with("@document")) {
             ++groups;
             continue;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace platform::page {
 
@@ -14,11 +15,18 @@ struct LengthBudget {
     double left = 12e6;   // all lengths still to come together
 };
 
-// The rules of style sheets: each selector's rule is matched against every element, and each
-// descendant step in it against the element's ancestors.
+// The selectors of style sheets by the elements the engine tries them on: one whose last part
+// names an element, on the elements of that name; any other, on every element. Each descendant
+// or child step of a selector is then tried on the element's ancestors.
 struct RuleCount {
-    std::size_t rules = 0;
-    std::size_t steps = 0;  // descendant and child steps of all selectors together
+    struct Tried {
+        double selectors = 0;
+        double steps = 0;
+    };
+    std::unordered_map<std::string, Tried> byName;
+    Tried onEvery;
+
+    void Add(const RuleCount& other);
 };
 
 // A style sheet, or a style attribute's declarations when `rules` is null.

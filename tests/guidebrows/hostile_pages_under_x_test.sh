@@ -64,7 +64,7 @@ w('quote.html', "<span title='\\' x='>" + r('<table><tr><td>', 30) + "x'>end")
 w('bodies.html', '<html><body>' + r('<body>', 100000) + 'x')
 w('styletags.html', '<html><head><style>' + r('<div>\n', 100000))
 w('margins.html', '<p style="margin-top:20000000px">a</p><p style="margin-top:20000000px">b</p>')
-w('classes.html', '<style>' + ''.join('.c%d{color:red}' % i for i in range(30000)) + '</style>' +
+w('classes.html', '<style>' + ''.join('.c%d{color:red}\n' % i for i in range(30000)) + '</style>' +
   ''.join('<p class=c%d>x</p>' % i for i in range(30000)))
 w('descendants.html', '<style>' + ''.join('div div div div div div div div .c%d{color:red}\n' % i for i in range(10000)) +
   '</style>' + r('<div>', 200) + ''.join('<p class=c%d>x</p>' % i for i in range(500)))

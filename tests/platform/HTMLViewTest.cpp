@@ -423,7 +423,7 @@ TEST_F(HTMLViewTest, PagesPastTheLimitsShowAsPlainTextAtOnce) {
 // budget is left out, with one line on stderr.
 TEST_F(HTMLViewTest, PagesShowAsTheCheckReadThemWithTheirStyleWithinBounds) {
     std::string classes = "<style>", classed;
-    for (int i = 0; i < 30000; ++i) classes += ".c" + std::to_string(i) + "{color:red}";
+    for (int i = 0; i < 30000; ++i) classes += ".c" + std::to_string(i) + "{color:red}\n";
     for (int i = 0; i < 30000; ++i) classed += "<p class=c" + std::to_string(i) + ">x</p>";
     std::string descendants = "<style>", deep = Repeat("<div>", 200);
     for (int i = 0; i < 10000; ++i) descendants += "div div div div div div div div .c" + std::to_string(i) + "{color:red}\n";
