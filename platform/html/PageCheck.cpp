@@ -6,6 +6,7 @@
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <string_view>
 #include <thread>
@@ -79,21 +80,15 @@ bool IsPlainName(const char* s) {
 }
 
 void AppendEscaped(std::string& out, std::string_view s, bool attribute) {
-    for (char c : s) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"':
-            if (attribute)
-                out += "&quot;";
-            else
-                out += c;
-            break;
-        case '\0': break;
-        default: out += c;
-        }
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c != '&' && c != '<' && c != '>' && c != '\0' && !(attribute && c == '"')) continue;
+        out.append(s, from, i - from);
+        from = i + 1;
+        out += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : c == '"' ? "&quot;" : "";
     }
+    out.append(s, from, std::string_view::npos);
 }
 
 // How the text engine wraps the text of an element: anywhere the line-break rules allow, not
@@ -181,17 +176,20 @@ public:
         if (ctxt_) htmlFreeParserCtxt(ctxt_);
     }
 
+    // In one piece: fed a piece at a time, libxml2 2.9 can lose its place looking for a tag's
+    // end across the pieces and leave the rest unread until the end of the page.
     void Feed(std::string_view bytes) {
-        constexpr std::size_t kChunk = 1 << 20;
-        for (std::size_t at = 0; ctxt_ && at < bytes.size() && !ctxt_->disableSAX; at += kChunk)
-            htmlParseChunk(ctxt_, bytes.data() + at, int(std::min(kChunk, bytes.size() - at)), 0);
+        if (ctxt_ && !ctxt_->disableSAX && !bytes.empty())
+            htmlParseChunk(ctxt_, bytes.data(), int(std::min<std::size_t>(bytes.size(), INT_MAX)), 0);
     }
     void Finish() {
         if (ctxt_) htmlParseChunk(ctxt_, nullptr, 0, 1);
     }
-    // Nothing but the page's html and body elements is open.
+    // Nothing but the page's html and body elements is open, and all that was fed but its last
+    // '<' is read: no comment, tag or attribute goes on past it.
     bool OnlyBodyOpen() const {
-        return ctxt_ && !ctxt_->disableSAX && ctxt_->nameNr == 2 &&
+        return ctxt_ && !ctxt_->disableSAX && ctxt_->input && ctxt_->input->end - ctxt_->input->cur == 1 &&
+               ctxt_->nameNr == 2 &&
                xmlStrEqual(ctxt_->nameTab[0], BAD_CAST "html") && xmlStrEqual(ctxt_->nameTab[1], BAD_CAST "body");
     }
 
@@ -256,7 +254,7 @@ Count CountStretch(std::string_view html, std::size_t from, std::size_t to, cons
     int assumed = from > 0 ? 2 : 0;  // the html and body start tags that stand for what came before
     std::string paragraph;           // the text of the paragraph read so far, when it may hold a long run
     std::vector<std::pair<std::size_t, Wrap>> parts;
-    std::string* sheet = nullptr;    // the style element being read
+    std::size_t sheet = std::string::npos;  // the style element being read, in count.styles
     LengthBudget budget{limits.length, lengths};
     Walk walk;
     auto fail = [&](std::string why) {
@@ -331,8 +329,8 @@ Count CountStretch(std::string_view html, std::size_t from, std::size_t to, cons
         }
         out += '>';
         if (std::string_view(name) == "style") {
+            sheet = count.styles.size();
             count.styles.push_back({out.size(), 0, {}});
-            sheet = &count.styles.back().sheet;
         }
         if (kind == Kind::Picture) {
             addText("\xEF\xBF\xBC");  // the object the engine lays out in the text's place
@@ -346,7 +344,7 @@ Count CountStretch(std::string_view html, std::size_t from, std::size_t to, cons
         if (kind == Kind::List && lists.size() > 1) lists.pop_back();
         if ((kind == Kind::Hidden || kind == Kind::Script) && hidden > 0) --hidden;
         if (StartsParagraph(kind)) endParagraph();
-        sheet = nullptr;
+        sheet = std::string::npos;
         if (open.empty()) return;
         const bool written = open.back().written;
         open.pop_back();
@@ -357,8 +355,8 @@ Count CountStretch(std::string_view html, std::size_t from, std::size_t to, cons
     };
     walk.text = [&](const unsigned char* s, int n) {
         const std::string_view text(reinterpret_cast<const char*>(s), std::size_t(n));
-        if (sheet) {
-            sheet->append(text);
+        if (sheet != std::string::npos) {
+            count.styles[sheet].sheet.append(text);
             return;
         }
         if (open.empty() || hidden > 0) {
@@ -382,7 +380,7 @@ Count CountStretch(std::string_view html, std::size_t from, std::size_t to, cons
     // Up to the next stretch's first '<', so that the text before it is read.
     parser.Feed(html.substr(from, to + 1 - from));
     *bodyOnly = count.over.empty() && parser.OnlyBodyOpen();
-    // Its last paragraph goes on in the next stretch: a run across them is measured there.
+    endParagraph();  // at the block the next stretch starts with
     return count;
 }
 

@@ -7,6 +7,7 @@
 
 #include <future>
 #include <string_view>
+#include <utility>
 
 #include "platform/Errors.h"
 #include "platform/FileDrop.h"
@@ -103,7 +104,8 @@ ReadPage ReadAndCheck(const fs::path& file) {
     const std::string_view utf8 = asIs ? Utf8Text(*data) : std::string_view(reEncoded);
     page::Checked result = asIs ? checked.get() : page::Check(utf8);
     // The view is handed the page as checked, never its own bytes.
-    page.text = QString::fromStdString(result.html);
+    page.text = QString();
+    page.text = QString::fromStdString(std::exchange(result.html, {}));
     page.over = std::move(result.over);
     page.note = std::move(result.note);
     page.style = result.style;

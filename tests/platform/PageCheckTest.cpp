@@ -116,6 +116,10 @@ TEST(PageCheckTest, APageReadInStretchesMeetsTheLimitsAsReadWhole) {
         {"cells of one table across the page", "<table><tr><td>a<td>b<td>c</table>" + blocks.substr(0, 200) +
                                                    "<table><tr><td>d<td>e<td>f<td>g</table>", false},
         {"paragraphs left open", Repeat("<p>text", 25) + Repeat("<div>", 7) + "x", true},
+        {"a run that ends where a stretch starts", Repeat("<p>text</p>", 20) + "<p>" + std::string(21, 'w') +
+                                                        Repeat("<p>text</p>", 20), false},
+        {"deep nesting hidden in a comment across the stretches",
+         blocks + "<!-- " + Repeat("<p>in a comment</p>", 10) + " -->" + Repeat("<div>", 9) + "x", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
