@@ -59,6 +59,18 @@ w('chain.html', '<html><head><link rel="stylesheet" type="text/css" href="s0.css
 for i in range(5000): w('s%d.css' % i, '@import "s%d.css";\np { color: red }\n' % (i + 1))
 w('self.html', '<html><head><link rel="stylesheet" type="text/css" href="self.css"></head><body><p>marker</p></body></html>')
 w('self.css', ''.join('@import "self.css?%d";\n' % i for i in range(1000)) + r('p { color: blue; margin: 1px }\n', 700))
+# Pages the text engine would read otherwise than the check: it is handed the page as checked.
+w('quote.html', "<span title='\\' x='>" + r('<table><tr><td>', 30) + "x'>end")
+w('bodies.html', '<html><body>' + r('<body>', 100000) + 'x')
+w('styletags.html', '<html><head><style>' + r('<div>\n', 100000))
+w('margins.html', '<p style="margin-top:20000000px">a</p><p style="margin-top:20000000px">b</p>')
+w('classes.html', '<style>' + ''.join('.c%d{color:red}\n' % i for i in range(30000)) + '</style>' +
+  ''.join('<p class=c%d>x</p>' % i for i in range(30000)))
+w('descendants.html', '<style>' + ''.join('div div div div div div div div .c%d{color:red}\n' % i for i in range(10000)) +
+  '</style>' + r('<div>', 200) + ''.join('<p class=c%d>x</p>' % i for i in range(500)))
+w('unknown.html', r('a' * 9000 + '<x></x>', 100))
+w('nobr.html', '<nobr>' + r('a ', 450000))
+w('nul.html', r('a' * 5000 + '\0', 180))
 w('names.html', '<p>marker</p>' + ''.join('<img src="huge.png?%d">' % i for i in range(1000)))
 w('roads.html', '<p>copied words</p><img src="fifo"><img src="/dev/zero"><img src="/dev/urandom"><img src="secret.txt"><p>more words</p>')
 # A picture of 8000 x 4000 in some 100 KB.
@@ -88,6 +100,7 @@ while read -r page seconds; do
   answers_within "$seconds" "$page"
   mb=$(rss_mb "$viewer")
   [ "$heap_figures_apply" = 0 ] || [ "$mb" -le $((base + 100)) ] || fail "$page: the viewer grew from $base to $mb MB"
+  [ "$heap_figures_apply" = 0 ] || [ "$mb" -lt 300 ] || fail "$page: the viewer takes $mb MB"
 done <<'ROWS'
 tables.html 2
 cells.html 2
@@ -101,8 +114,17 @@ self.html 2
 names.html 2
 icons.html 5
 line.html 10
+quote.html 5
+bodies.html 5
+styletags.html 5
+margins.html 5
+classes.html 5
+descendants.html 5
+unknown.html 5
+nobr.html 5
+nul.html 5
 ROWS
-for page in tables cells divs run pictures; do
+for page in tables cells divs run pictures unknown nobr; do
   grep -q "shows $work/$page.html as plain text" "$work/log" || fail "$page.html: no line on stderr"
 done
 grep -q "icon0.ico and any further ones are not shown" "$work/log" || fail "icons.html: no line on stderr"

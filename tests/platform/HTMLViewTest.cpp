@@ -436,6 +436,63 @@ TEST_F(HTMLViewTest, PagesPastTheLimitsShowAsPlainTextAtOnce) {
     }
 }
 
+// Pages that the text engine would read otherwise than the check, or whose style would cost
+// it too much: each shows at once, as a page, from what the check read; style past its
+// budget is left out, with one line on stderr.
+TEST_F(HTMLViewTest, PagesShowAsTheCheckReadThemWithTheirStyleWithinBounds) {
+    std::string classes = "<style>", classed;
+    for (int i = 0; i < 30000; ++i) classes += ".c" + std::to_string(i) + "{color:red}\n";
+    for (int i = 0; i < 30000; ++i) classed += "<p class=c" + std::to_string(i) + ">x</p>";
+    std::string descendants = "<style>", deep = Repeat("<div>", 200);
+    for (int i = 0; i < 10000; ++i) descendants += "div div div div div div div div .c" + std::to_string(i) + "{color:red}\n";
+    for (int i = 0; i < 500; ++i) deep += "<p class=c" + std::to_string(i) + ">x</p>";
+    std::string linkedRules;
+    for (int i = 0; i < 30000; ++i) linkedRules += ".c" + std::to_string(i) + "{color:red}";
+    Write("rules.css", linkedRules);
+    Write("far.css", "p { margin-top: 20000000px }");
+    const struct {
+        const char* what;
+        std::string page;
+        std::string text;  // what the page shows first
+        const char* said;  // part of the one line on stderr; empty: none
+    } cases[] = {
+        {"a single-quoted attribute ending in a backslash",
+         "<span title='\\' x='>" + Repeat("<table><tr><td>", 30) + "x'>end", "end", ""},
+        {"repeated body tags", "<html><body>" + Repeat("<body>", 100000) + "x", "x", ""},
+        {"tags inside an unclosed style", "<p>x</p><style>" + Repeat("<div>\n", 100000), "x", ""},
+        {"margins past the layout's range", "<p style=\"margin-top:20000000px\">a</p><p style=\"margin-top:20000000px\">b</p>",
+         "a\nb", ""},
+        {"a style element's margins past it", "<style>p { margin-top: 2e7px }</style><p>a</p><p>b</p>", "a\nb", ""},
+        {"a linked sheet's margins past it", "<link rel='stylesheet' type='text/css' href='far.css'><p>a</p><p>b</p>",
+         "a\nb", ""},
+        {"cell padding past it", "<table cellpadding=20000000 border=20000000><tr><td>a</td></tr></table><p>b</p>", "\na", ""},
+        {"30000 class rules over 30000 paragraphs", classes + "</style>" + classed, "x", "without its style sheets"},
+        {"10000 descendant rules over deep paragraphs", descendants + "</style>" + deep, "x", "without its style sheets"},
+        {"30000 linked rules over 30000 paragraphs",
+         "<link rel='stylesheet' type='text/css' href='rules.css'>" + classed, "x", "rules.css"},
+        {"33 style elements", Repeat("<style>p{color:red}</style>", 33) + "<p>x</p>", "x", "without some of its style sheets"},
+        {"style attributes past a megabyte", Repeat("<p style='color:red;" + std::string(1000, ' ') + "'>x</p>", 1100),
+         "x", "without some of its style attributes"},
+    };
+    for (const auto& c : cases) {
+        const fs::path page = Write("page.html", c.page);
+        testing::internal::CaptureStderr();
+        ReturnsWithin(std::chrono::seconds(2), c.what, [&] {
+            w.view.LoadPage(page);
+            Paint();
+        });
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err.find("as plain text"), std::string::npos) << c.what << ": " << err;
+        if (*c.said) {
+            EXPECT_EQ(Lines(err), 1) << c.what << ": " << err;
+            EXPECT_NE(err.find(c.said), std::string::npos) << c.what << ": " << err;
+        } else {
+            EXPECT_EQ(err, "") << c.what;
+        }
+        EXPECT_EQ(w.view.PlainText().substr(0, c.text.size()), c.text) << c.what;
+    }
+}
+
 // The check reads a page as the view shows it, whatever its charset, also when its bytes
 // are not what it claims: what fits shows as a page, what does not as its text.
 TEST_F(HTMLViewTest, PagesAreCheckedInTheTextTheViewShowsWhateverTheirCharset) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/PageCheck.h"
+#include "platform/html/PageCheck.h"
 #include "tests/support/Pages.h"
 
 using namespace platform::page;
@@ -39,6 +39,18 @@ TEST(PageCheckTest, EachLimitIsPassedOnlyPastIt) {
         {"a run across inline markup", "<p>" + std::string(11, 'w') + "<b>" + std::string(10, 'w'), "run of more"},
         {"runs split by blocks", "<p>" + std::string(15, 'w') + "<p>" + std::string(15, 'w'), ""},
         {"Japanese breaks between characters", "<p>" + Repeat("日本語", 15), ""},
+        {"a run across an element the engine does not know", "<p>" + std::string(11, 'w') + "<x></x>" + std::string(10, 'w'), "run of more"},
+        {"a run across a section", std::string(11, 'w') + "<section>" + std::string(10, 'w'), "run of more"},
+        {"spaces inside nobr", "<p><nobr>" + Repeat("a ", 11), "run of more"},
+        {"spaces in a cell that does not wrap", "<table><tr><td nowrap>" + Repeat("a ", 11) + "</table>", "run of more"},
+        {"spaces in text styled not to wrap", "<p style='white-space: nowrap'>" + Repeat("a ", 11), "run of more"},
+        {"spaces in pre", "<pre>" + Repeat("a ", 11), "run of more"},
+        {"lines in pre", "<pre>" + Repeat("aaaaaaaaa\n", 5), ""},
+        {"wrapping again inside nobr", "<nobr>" + Repeat("a ", 5) + "<span style='white-space:normal'>" + Repeat("a ", 11), ""},
+        // The parser reads a NUL as a space, and hands the engine that space.
+        {"a NUL as the parser reads it", "<p>" + std::string(11, 'w') + std::string(1, '\0') + std::string(10, 'w'), ""},
+        {"letters past U+2E80 that do not break", "<p>" + Repeat("ﬀ", 21), "run of more"},
+        {"a break element", "<p>" + std::string(15, 'w') + "<br>" + std::string(15, 'w'), ""},
         {"a long paragraph", "<p>" + Repeat("word ", 11), "paragraph of more than 50"},
     };
     for (const auto& c : cases) {
@@ -104,6 +116,10 @@ TEST(PageCheckTest, APageReadInStretchesMeetsTheLimitsAsReadWhole) {
         {"cells of one table across the page", "<table><tr><td>a<td>b<td>c</table>" + blocks.substr(0, 200) +
                                                    "<table><tr><td>d<td>e<td>f<td>g</table>", false},
         {"paragraphs left open", Repeat("<p>text", 25) + Repeat("<div>", 7) + "x", true},
+        {"a run that ends where a stretch starts", Repeat("<p>text</p>", 20) + "<p>" + std::string(21, 'w') +
+                                                        Repeat("<p>text</p>", 20), false},
+        {"deep nesting hidden in a comment across the stretches",
+         blocks + "<!-- " + Repeat("<p>in a comment</p>", 10) + " -->" + Repeat("<div>", 9) + "x", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

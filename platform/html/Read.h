@@ -1,0 +1,38 @@
+#pragma once
+// The first step of a page: its bytes read from its file, decoded and checked, before any
+// view shows it.
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/html/PageCheck.h"
+
+namespace platform::html {
+
+// A file's bytes, read bounded, from a regular file only.
+std::optional<QByteArray> Read(const std::filesystem::path& file, std::string* error);
+
+// A page as read and checked, before the view shows it.
+struct ReadPage {
+    bool read = false;
+    std::string error;  // why it was not
+    QUrl url;
+    bool picture = false;
+    bool html = false;
+    QString text;           // an HTML page as checked, or the page decoded
+    std::string over;       // the limit an HTML page passes; empty when it passes none
+    std::string note;       // what was left out of an HTML page to fit, in words
+    page::StyleUse style;   // what its own style took of the budgets its style sheets share
+    std::string plainText;  // what shows in its place then, or for a page that is not HTML
+};
+
+ReadPage ReadAndCheck(const std::filesystem::path& file);
+
+// A page that is not HTML, its long lines broken.
+QString PlainPage(const std::filesystem::path& file, const std::string& text);
+
+}  // namespace platform::html
