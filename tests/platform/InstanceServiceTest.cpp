@@ -151,6 +151,27 @@ TEST(InstanceServiceTest, IdleConnectionsAreFewAndShortLived) {
     for (int fd : idle) ::close(fd);
 }
 
+// A start that comes while other processes hold every connection the running copy serves
+// and send nothing is answered all the same: an idle connection gives way to it.
+TEST(InstanceServiceTest, AStartIsAnsweredWhileIdleConnectionsHoldTheSocket) {
+    RecordingApp app;
+    InstanceService first("TwTest");
+    ASSERT_EQ(first.Begin({}), Start::First);
+    std::vector<int> idle;
+    for (int i = 0; i < 8; ++i) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        std::strncpy(addr.sun_path, first.SocketPath().c_str(), sizeof(addr.sun_path) - 1);
+        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0) << i;
+        idle.push_back(fd);
+    }
+    testing_support::Pump(50);
+    EXPECT_EQ(LaterStart({"/held.html"}), Start::HandedOver);
+    EXPECT_EQ(app.documents, (std::vector<fs::path>{"/held.html"}));
+    for (int fd : idle) ::close(fd);
+}
+
 // A start's message reaches the running copy in many reads; one just under the cap is whole,
 // and when the running copy ends its socket goes with it, so the next start is the first.
 TEST(InstanceServiceTest, ALongListArrivesWholeAndTheSocketGoesWithItsCopy) {
