@@ -52,6 +52,17 @@ Start LaterStart(const std::vector<fs::path>& documents) {
     return result;
 }
 
+// A connection to the socket that sends nothing; -1 when it could not be made.
+int IdleConnection(const fs::path& socket) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strncpy(addr.sun_path, socket.c_str(), sizeof(addr.sun_path) - 1);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) == 0) return fd;
+    ::close(fd);
+    return -1;
+}
+
 }  // namespace
 
 TEST(InstanceServiceTest, LaterStartsHandTheirDocumentsToTheFirstOverASocketOnlyTheUserReaches) {
@@ -125,12 +136,8 @@ TEST(InstanceServiceTest, IdleConnectionsAreFewAndShortLived) {
     ASSERT_EQ(first.Begin({}), Start::First);
     std::vector<int> idle;
     for (int i = 0; i < 100; ++i) {
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_un addr{};
-        addr.sun_family = AF_UNIX;
-        std::strncpy(addr.sun_path, first.SocketPath().c_str(), sizeof(addr.sun_path) - 1);
-        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0) << i;
-        idle.push_back(fd);
+        idle.push_back(IdleConnection(first.SocketPath()));
+        ASSERT_GE(idle.back(), 0) << i;
         testing_support::Pump(1);
     }
     auto stillOpen = [&] {
@@ -159,12 +166,8 @@ TEST(InstanceServiceTest, AStartIsAnsweredWhileIdleConnectionsHoldTheSocket) {
     ASSERT_EQ(first.Begin({}), Start::First);
     std::vector<int> idle;
     for (int i = 0; i < 8; ++i) {
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_un addr{};
-        addr.sun_family = AF_UNIX;
-        std::strncpy(addr.sun_path, first.SocketPath().c_str(), sizeof(addr.sun_path) - 1);
-        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0) << i;
-        idle.push_back(fd);
+        idle.push_back(IdleConnection(first.SocketPath()));
+        ASSERT_GE(idle.back(), 0) << i;
     }
     testing_support::Pump(50);
     EXPECT_EQ(LaterStart({"/held.html"}), Start::HandedOver);
