@@ -1,5 +1,7 @@
 #include "guidebrows/MW.h"
 
+#include <utility>
+
 #include "guidebrows/MainMenuBar.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
@@ -36,6 +38,8 @@ MW* MW::Current() { return current_; }
 
 MW::MW() {
     current_ = this;
+    showNext_.SetPeriod(0);
+    showNext_.Action = [this] { ShowNext(); };
     Layout();
     CreateControls();
 }
@@ -89,8 +93,19 @@ bool MW::Guidebrowser_DragEnter(platform::HTMLView&, platform::DragItem&, int64_
 
 void MW::Event_Open() { AcceptFileDrop("All"); }
 
-void MW::Event_DropObject(platform::DragItem& item, int64_t) { Guidebrowser().LoadPage(item.FolderItem()); }
+// A drop shows at once, and in place of a file handed over before it.
+void MW::Event_DropObject(platform::DragItem& item, int64_t) {
+    showNext_.SetRunMode(platform::Timer::Off);
+    next_.clear();
+    Guidebrowser().LoadPage(item.FolderItem());
+}
 
-void MW::OpenURL(const std::filesystem::path& file) { Guidebrowser().LoadPage(file); }
+void MW::OpenURL(const std::filesystem::path& file) {
+    if (file.empty()) return;
+    next_ = file;
+    if (showNext_.RunMode() == platform::Timer::Off) showNext_.SetRunMode(platform::Timer::Single);
+}
+
+void MW::ShowNext() { Guidebrowser().LoadPage(std::exchange(next_, {})); }
 
 }  // namespace guidebrows

@@ -8,6 +8,7 @@
 
 #include "platform/DragItem.h"
 #include "platform/HTMLView.h"
+#include "platform/Timer.h"
 #include "platform/Window.h"
 
 namespace guidebrows {
@@ -33,14 +34,20 @@ public:
     bool Event_CancelClose(bool) override { return false; }
     void Event_DropObject(platform::DragItem& item, int64_t action) override;
 
-    // Shows the file in the view, in place of the page shown.
+    // Shows the file in the view, in place of the page shown, once the event loop comes round.
+    // Only the last page stays shown: files handed over together, or faster than the view
+    // shows them, replace one another unread, and only the newest is read and laid out.
     void OpenURL(const std::filesystem::path& file);
 
     // The view, found by its name; a NilObjectException when it is missing.
     platform::HTMLView& Guidebrowser() const;
 
 private:
+    void ShowNext();
+
     std::unique_ptr<platform::HTMLView> view_;
+    std::filesystem::path next_;  // the newest file asked for, not yet shown
+    platform::Timer showNext_;
     static MW* current_;
 };
 

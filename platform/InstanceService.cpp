@@ -21,6 +21,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -37,8 +38,10 @@ namespace {
 
 constexpr quint32 kTag = 0x47427731;  // what a start sends: tag, then the file names
 constexpr quint32 kMaxMessage = 1 << 20;
-constexpr int kConnectMs = 1000;
 constexpr int kAnswerMs = 10000;
+// A running copy that is busy, or serves as many starts as it takes, keeps a start waiting in
+// its queue; one whose queue is full, or that let the start go unanswered, is tried again.
+constexpr int kRetryMs = 5000;
 // A start sends its message at once: a connection that has not within this time is let go,
 // and only so many are served at once, each holding at most one message.
 constexpr int kIdleMs = 2000;
@@ -140,47 +143,59 @@ bool Await(int fd, short events, Clock::time_point deadline) {
     }
 }
 
-// Reaches a running copy, or nothing when none listens. A copy whose queue is full is tried
-// again until the time is up.
-std::optional<int> Connect(const fs::path& path) {
+// Only a process of the same user is served, and only such a one is handed documents.
+bool SameUser(int fd) {
+    ucred peer{};
+    socklen_t size = sizeof(peer);
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof(peer) &&
+           peer.uid == ::geteuid();
+}
+
+// A connection to the running copy; none when no copy listens, or a full one when its queue
+// stayed full until the deadline.
+struct Reached {
+    Fd fd;
+    bool full = false;
+};
+
+Reached Connect(const fs::path& path, Clock::time_point deadline) {
+    Reached reached;
     const auto addr = Address(path);
-    if (!addr) return std::nullopt;
+    if (!addr) return reached;
     Fd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-    if (fd.get() < 0) return std::nullopt;
-    const auto deadline = Clock::now() + std::chrono::milliseconds(kConnectMs);
+    if (fd.get() < 0) return reached;
     for (;;) {
-        if (::connect(fd.get(), reinterpret_cast<const sockaddr*>(&*addr), sizeof(*addr)) == 0) return fd.release();
+        if (::connect(fd.get(), reinterpret_cast<const sockaddr*>(&*addr), sizeof(*addr)) == 0) {
+            if (SameUser(fd.get())) reached.fd.Reset(fd.release());
+            return reached;
+        }
         if (errno == EINTR) continue;
-        if (errno != EAGAIN || MsLeft(deadline) == 0) return std::nullopt;
-        ::poll(nullptr, 0, 10);
+        if (errno != EAGAIN) return reached;
+        if (MsLeft(deadline) == 0) {
+            reached.full = true;
+            return reached;
+        }
+        ::poll(nullptr, 0, 20);
     }
 }
 
 // One start's connection at the running copy: its message is read bounded, without waiting
-// for it, so that the window goes on meanwhile.
+// for it, so that the window goes on meanwhile. `ended` is called when it lets the start go.
 class Connection : public QObject {
 public:
-    Connection(int fd, QObject* host, int& count)
-        : QObject(host), fd_(fd), count_(count), notifier_(fd, QSocketNotifier::Read) {
-        ++count_;
+    Connection(int fd, QObject* host, std::function<void(Connection*)> ended)
+        : QObject(host), fd_(fd), ended_(std::move(ended)), notifier_(fd, QSocketNotifier::Read) {
         QObject::connect(&notifier_, &QSocketNotifier::activated, this, [this] { Read(); });
-        QTimer::singleShot(kIdleMs, this, [this] { Drop(); });
+        // What came while the window was busy is read before the connection counts as idle.
+        QTimer::singleShot(kIdleMs, this, [this] {
+            Read();
+            Drop();
+        });
     }
-    ~Connection() override {
-        notifier_.setEnabled(false);
-        fd_.Close();
-        --count_;
-    }
-
-private:
-    void Drop() {
-        if (fd_.get() < 0) return;
-        notifier_.setEnabled(false);
-        fd_.Close();
-        deleteLater();
-    }
+    ~Connection() override { notifier_.setEnabled(false); }
 
     void Read() {
+        if (fd_.get() < 0) return;
         bool ended = false;
         char chunk[64 * 1024];
         for (;;) {
@@ -209,8 +224,17 @@ private:
         Arrive(*documents);
     }
 
+    void Drop() {
+        if (fd_.get() < 0) return;
+        notifier_.setEnabled(false);
+        fd_.Close();
+        deleteLater();
+        ended_(this);
+    }
+
+private:
     Fd fd_;
-    int& count_;
+    std::function<void(Connection*)> ended_;
     QSocketNotifier notifier_;
     QByteArray buffer_;
 };
@@ -221,7 +245,7 @@ struct InstanceService::Impl {
     std::string program;
     fs::path folder;
     fs::path socketPath;
-    int connections = 0;
+    std::vector<Connection*> held;  // oldest first, each still waiting for its message
     Fd listening;
     struct stat bound {};
     std::unique_ptr<QObject> host;  // the listening socket's notifier and the connections
@@ -238,8 +262,11 @@ struct InstanceService::Impl {
             ::unlink(socketPath.c_str());
     }
 
-    Start Hand(int fd, const std::vector<fs::path>& documents) {
-        const QByteArray message = Message(documents);
+    enum class Handed { Answered, Dropped, Unanswered };
+
+    // Dropped: the running copy let the connection go unanswered, having shown nothing.
+    Handed Hand(int fd, const QByteArray& message, std::string& why) {
+        const std::string late = "no answer within " + std::to_string(kAnswerMs / 1000) + " s";
         const auto deadline = Clock::now() + std::chrono::milliseconds(kAnswerMs);
         qsizetype sent = 0;
         while (sent < message.size()) {
@@ -247,24 +274,28 @@ struct InstanceService::Impl {
             if (n >= 0) {
                 sent += n;
             } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-                if (!Await(fd, POLLOUT, deadline)) break;
+                if (!Await(fd, POLLOUT, deadline)) {
+                    why = late;
+                    return Handed::Unanswered;
+                }
             } else if (errno != EINTR) {
-                break;
+                why = Why();
+                return Handed::Dropped;
             }
         }
         const auto answerBy = Clock::now() + std::chrono::milliseconds(kAnswerMs);
         for (;;) {
             char answer;
             const ssize_t n = ::recv(fd, &answer, 1, 0);
-            if (n == 1) return Start::HandedOver;
-            std::string why = n == 0 ? "it closed the connection" : Why();
+            if (n == 1) return Handed::Answered;
             if (n < 0 && errno == EINTR) continue;
             if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
                 if (Await(fd, POLLIN, answerBy)) continue;
-                why = "no answer within " + std::to_string(kAnswerMs / 1000) + " s";
+                why = late;
+                return Handed::Unanswered;
             }
-            Report("the running " + program + " did not answer: " + why);
-            return Start::Failed;
+            why = n == 0 ? "it closed the connection" : Why();
+            return Handed::Dropped;
         }
     }
 
@@ -300,6 +331,9 @@ struct InstanceService::Impl {
         QObject::connect(notifier.get(), &QSocketNotifier::activated, host.get(), [this] { Accept(); });
     }
 
+    // A start sends its message at once, so each connection is read as it is taken: starts that
+    // queued while the window was busy are served in the order they came, and hold nothing.
+    // One that has not sent its message while as many wait as are held gives way to the new one.
     void Accept() {
         for (;;) {
             const int fd = ::accept4(listening.get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
@@ -307,11 +341,14 @@ struct InstanceService::Impl {
                 if (errno == EINTR) continue;
                 return;
             }
-            if (connections >= kMaxConnections) {
+            if (!SameUser(fd)) {
                 ::close(fd);
                 continue;
             }
-            new Connection(fd, host.get(), connections);
+            if (held.size() >= size_t(kMaxConnections)) held.front()->Drop();
+            auto* connection = new Connection(fd, host.get(), [this](Connection* c) { std::erase(held, c); });
+            held.push_back(connection);
+            connection->Read();
         }
     }
 };
@@ -334,16 +371,28 @@ InstanceService::Start InstanceService::Begin(const std::vector<fs::path>& docum
         Report("no runtime folder: every start of " + impl_->program + " opens a window of its own");
         return Start::First;
     }
-    // Two starts at once: one decides while the other waits, then finds it.
-    Fd lock = LockFile(impl_->folder / (impl_->program + ".lock"), kAnswerMs);
-    if (lock.get() < 0) Report("cannot lock " + impl_->program + ".lock; going on without it");
-    if (const auto fd = Connect(impl_->socketPath)) {
+    const QByteArray message = Message(documents);
+    const auto giveUp = Clock::now() + std::chrono::milliseconds(kRetryMs);
+    for (bool first = true;; first = false) {
+        // Two starts at once: one decides while the other waits, then finds it.
+        Fd lock = LockFile(impl_->folder / (impl_->program + ".lock"), kAnswerMs);
+        if (lock.get() < 0 && first) Report("cannot lock " + impl_->program + ".lock; going on without it");
+        const Reached reached = Connect(impl_->socketPath, giveUp);
+        if (reached.fd.get() < 0 && !reached.full) {
+            impl_->Listen();
+            return Start::First;
+        }
         lock.Close();
-        const Fd connection(*fd);
-        return impl_->Hand(connection.get(), documents);
+        std::string why = "it took no start within " + std::to_string(kRetryMs / 1000) + " s";
+        const auto handed = reached.full ? Impl::Handed::Unanswered : impl_->Hand(reached.fd.get(), message, why);
+        if (handed == Impl::Handed::Answered) return Start::HandedOver;
+        if (handed == Impl::Handed::Dropped && MsLeft(giveUp) > 0) {
+            ::poll(nullptr, 0, 50);
+            continue;
+        }
+        Report("the running " + impl_->program + " did not answer: " + why);
+        return Start::Failed;
     }
-    impl_->Listen();
-    return Start::First;
 }
 
 }  // namespace platform

@@ -9,7 +9,7 @@ packages=(
   libsndfile1-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagick sox pulseaudio pulseaudio-utils
-  desktop-file-utils xdg-utils libfile-mimeinfo-perl dbus-daemon strace
+  desktop-file-utils xdg-utils libfile-mimeinfo-perl dbus-daemon strace iproute2 python3
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -11,9 +11,9 @@ int main(int argc, char** argv) {
     // other's. A later start brings the running window to the front and ends.
     platform::InstanceService instance("Tintwell-" + platform::DisplayKey());
     using Start = platform::InstanceService::Start;
-    Start start = instance.Begin({});
-    // A copy that was quitting lets the connection go unanswered once its colours are saved.
-    if (start == Start::Failed) start = instance.Begin({});
+    // A copy that is quitting lets the connection go unanswered; Begin then tries again and,
+    // once that copy has gone, this start is the first.
+    const Start start = instance.Begin({});
     if (start != Start::First) return start == Start::HandedOver ? 0 : 1;
     try {
         shell::startup::Main();

@@ -87,8 +87,10 @@ TEST_F(Viewer, HandedOverFilesReplaceThePageInTheSameWindowAndARequestWithoutOne
     app.Event_OpenDocument(a);
     MW* w = MW::Current();
     ASSERT_NE(w, nullptr) << "a file with no window open makes the window";
+    QTest::qWait(20);
     EXPECT_EQ(w->Guidebrowser().PlainText(), "page A");
     app.Event_OpenDocument(b);
+    QTest::qWait(20);
     EXPECT_EQ(MW::Current(), w);
     EXPECT_EQ(w->Guidebrowser().PlainText(), "plain B") << "any file, no type check";
     guidebrows::startup::LateStartup();
@@ -100,9 +102,31 @@ TEST_F(Viewer, OpeningTheShownFileAgainReloadsIt) {
     MW& w = Start();
     const fs::path page = Write("page.html", "<p>old</p>");
     w.OpenURL(page);
+    QTest::qWait(20);
     Write("page.html", "<p>new</p>");
     w.OpenURL(page);
+    QTest::qWait(20);
     EXPECT_EQ(w.Guidebrowser().PlainText(), "new");
+}
+
+// Only the last page stays shown: pages handed over before the view came to show them are
+// never read, and a drop in between wins over what was handed before it.
+TEST_F(Viewer, FilesHandedOverFasterThanShownAreSkippedUnreadForTheNewest) {
+    MW& w = Start();
+    const fs::path missing = dir / "missing.html", last = Write("last.html", "<p>last page</p>");
+    const fs::path dropped = Write("dropped.html", "<p>dropped</p>");
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 50; ++i) w.OpenURL(missing);
+    w.OpenURL(last);
+    EXPECT_EQ(w.Guidebrowser().File(), platform::Files::FolderForEmptyPath() / "Index.html") << "shown at once";
+    QTest::qWait(20);
+    EXPECT_EQ(w.Guidebrowser().PlainText(), "last page");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "a page replaced before it showed was read";
+
+    w.OpenURL(missing);
+    EXPECT_NE(testing_support::DropFiles(w.Surface(), {300, 300}, {dropped}), nullptr);
+    QTest::qWait(20);
+    EXPECT_EQ(w.Guidebrowser().PlainText(), "dropped");
 }
 
 // The Edit items run the view's own actions and report them as not handled; Clear, Cut

@@ -2,9 +2,11 @@
 //   tw_x_helper drag X Y FILE...  shows a small window at X, Y; a press on it drags the files
 //                                 to wherever the pointer lets go; the helper ends 3 s later
 //   tw_x_helper close WINDOW      asks a window to close, as a window manager's close button does
-//   tw_x_helper clipboard-manager a clipboard manager: when a program that owns the clipboard
+//   tw_x_helper clipboard-manager [FOLDER]
+//                                 a clipboard manager: when a program that owns the clipboard
 //                                 ends, it is asked to save it and fetches every target the
-//                                 program offers; it prints each target with its size
+//                                 program offers; it prints each target with its size, and
+//                                 keeps its bytes in FOLDER (text/html as text_html)
 #include <poll.h>
 
 #include <chrono>
@@ -12,6 +14,7 @@
 #include <vector>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 
 #include <QApplication>
@@ -89,7 +92,7 @@ std::string AtomName(xcb_connection_t* c, xcb_atom_t atom) {
     return name;
 }
 
-int ClipboardManager() {
+int ClipboardManager(const char* folder) {
     using namespace platform::detail;
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(c)) return 2;
@@ -114,7 +117,14 @@ int ClipboardManager() {
                 std::memcpy(&target, list.data() + i, 4);
                 const std::string name = AtomName(c, target);
                 if (name == "TARGETS" || name == "MULTIPLE" || name == "TIMESTAMP" || name == "SAVE_TARGETS") continue;
-                std::printf("%s %zu\n", name.c_str(), Fetch(c, window, target).size());
+                const std::vector<uint8_t> bytes = Fetch(c, window, target);
+                if (folder) {
+                    std::string file = name;  // text/html is kept as text_html
+                    for (char& ch : file) ch = ch == '/' ? '_' : ch;
+                    std::ofstream(std::string(folder) + "/" + file, std::ios::binary)
+                        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+                }
+                std::printf("%s %zu\n", name.c_str(), bytes.size());
                 std::fflush(stdout);
             }
         }
@@ -161,9 +171,10 @@ private:
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "close") return Close(xcb_window_t(std::strtoul(argv[2], nullptr, 0)));
-    if (argc == 2 && std::string(argv[1]) == "clipboard-manager") return ClipboardManager();
+    if ((argc == 2 || argc == 3) && std::string(argv[1]) == "clipboard-manager")
+        return ClipboardManager(argc == 3 ? argv[2] : nullptr);
     if (argc < 5 || std::string(argv[1]) != "drag") {
-        std::fprintf(stderr, "usage: %s drag X Y FILE... | close WINDOW | clipboard-manager\n", argv[0]);
+        std::fprintf(stderr, "usage: %s drag X Y FILE... | close WINDOW | clipboard-manager [FOLDER]\n", argv[0]);
         return 2;
     }
     int qtArgc = 1;

@@ -182,8 +182,9 @@ tw_ends_within "$viewer" 50 || fail "the viewer runs on after its window closed"
 tw_untrack "$viewer"
 
 # With a clipboard manager that keeps what a program leaves on the clipboard: a copy, then
-# the window closed: the manager gets the text and the viewer ends with code 0.
-"$helper" clipboard-manager >"$work/manager.log" 2>&1 &
+# the window closed: the manager gets the text and its HTML, and the viewer ends with code 0.
+mkdir "$work/kept"
+"$helper" clipboard-manager "$work/kept" >"$work/manager.log" 2>&1 &
 manager=$!
 tw_track "$manager"
 for _ in $(seq 50); do grep -q ready "$work/manager.log" && break; sleep 0.1; done
@@ -196,6 +197,10 @@ keys ctrl+a ctrl+c
 tw_ends_with_zero "$viewer" 100 "closed with a clipboard manager ($(cat "$work/quit.log"))"
 grep -q saved "$work/manager.log" || fail "the clipboard manager was not asked to save: $(cat "$work/manager.log")"
 grep -Eq '^text/plain [1-9]' "$work/manager.log" || fail "the clipboard manager got no text: $(cat "$work/manager.log")"
+for part in "Tintwell ヘルプ" "Guidebrows は終了します"; do
+  grep -q "$part" "$work/kept/text_html" 2>/dev/null ||
+    fail "the HTML the clipboard manager got lacks $part: $(head -c 300 "$work/kept/text_html" 2>/dev/null)"
+done
 
 [ "$failures" = 0 ] || tail -n 40 "$work/log"
 tw_finish

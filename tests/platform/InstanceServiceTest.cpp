@@ -52,6 +52,17 @@ Start LaterStart(const std::vector<fs::path>& documents) {
     return result;
 }
 
+// A connection to the socket that sends nothing; -1 when it could not be made.
+int IdleConnection(const fs::path& socket) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strncpy(addr.sun_path, socket.c_str(), sizeof(addr.sun_path) - 1);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) == 0) return fd;
+    ::close(fd);
+    return -1;
+}
+
 }  // namespace
 
 TEST(InstanceServiceTest, LaterStartsHandTheirDocumentsToTheFirstOverASocketOnlyTheUserReaches) {
@@ -125,12 +136,8 @@ TEST(InstanceServiceTest, IdleConnectionsAreFewAndShortLived) {
     ASSERT_EQ(first.Begin({}), Start::First);
     std::vector<int> idle;
     for (int i = 0; i < 100; ++i) {
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_un addr{};
-        addr.sun_family = AF_UNIX;
-        std::strncpy(addr.sun_path, first.SocketPath().c_str(), sizeof(addr.sun_path) - 1);
-        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0) << i;
-        idle.push_back(fd);
+        idle.push_back(IdleConnection(first.SocketPath()));
+        ASSERT_GE(idle.back(), 0) << i;
         testing_support::Pump(1);
     }
     auto stillOpen = [&] {
@@ -148,6 +155,23 @@ TEST(InstanceServiceTest, IdleConnectionsAreFewAndShortLived) {
     EXPECT_EQ(stillOpen(), 0) << "idle connections let go";
     EXPECT_EQ(LaterStart({"/z.html"}), Start::HandedOver);
     EXPECT_EQ(app.documents, (std::vector<fs::path>{"/z.html"}));
+    for (int fd : idle) ::close(fd);
+}
+
+// A start that comes while other processes hold every connection the running copy serves
+// and send nothing is answered all the same: an idle connection gives way to it.
+TEST(InstanceServiceTest, AStartIsAnsweredWhileIdleConnectionsHoldTheSocket) {
+    RecordingApp app;
+    InstanceService first("TwTest");
+    ASSERT_EQ(first.Begin({}), Start::First);
+    std::vector<int> idle;
+    for (int i = 0; i < 8; ++i) {
+        idle.push_back(IdleConnection(first.SocketPath()));
+        ASSERT_GE(idle.back(), 0) << i;
+    }
+    testing_support::Pump(50);
+    EXPECT_EQ(LaterStart({"/held.html"}), Start::HandedOver);
+    EXPECT_EQ(app.documents, (std::vector<fs::path>{"/held.html"}));
     for (int fd : idle) ::close(fd);
 }
 
