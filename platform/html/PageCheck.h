@@ -41,7 +41,7 @@ struct Limits {
     // tried on.
     double length = 10000;
     double lengths = 12e6;
-    double sheetLengths = 8e6;
+    double sheetLengths = 1.5e6;
 };
 
 // What the page's own style took of the budgets its linked style sheets share, its lengths too.

@@ -474,7 +474,7 @@ TEST_F(HTMLViewTest, PagesShowAsTheCheckReadThemWithTheirStyleWithinBounds) {
         {"a linked sheet's margin on one of many elements",
          "<link rel='stylesheet' type='text/css' href='heading.css'><h1>a</h1>" + elements, "a", "", 9000},
         {"a style element's margins past the range on many paragraphs",
-         "<style>p { margin-top: 2e7px }</style>" + Repeat("<p>a</p>", 100000), "a\na", ""},
+         "<style>p { margin-top: 2e7px }</style>" + Repeat("<p>a</p>", 20000), "a\na", ""},
         {"cell padding past it", "<table cellpadding=20000000 border=20000000><tr><td>a</td></tr></table><p>b</p>", "\na", ""},
         {"30000 class rules over 30000 paragraphs", classes + "</style>" + classed, "x", "without its style sheets"},
         {"10000 descendant rules over deep paragraphs", descendants + "</style>" + deep, "x", "without its style sheets"},
@@ -490,6 +490,7 @@ TEST_F(HTMLViewTest, PagesShowAsTheCheckReadThemWithTheirStyleWithinBounds) {
         ReturnsWithin(std::chrono::seconds(2), c.what, [&] {
             w.view.LoadPage(page);
             Paint();
+            if (auto* browser = qobject_cast<QTextBrowser*>(Browser())) browser->document()->size();  // laid out whole
         });
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(err.find("as plain text"), std::string::npos) << c.what << ": " << err;
