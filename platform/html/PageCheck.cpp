@@ -406,13 +406,28 @@ double MatchCost(const RuleCount& rules, const StyleUse& use) {
     return sum;
 }
 
+LengthBudget SheetBudget(const Limits& limits, std::size_t elements) {
+    LengthBudget budget;
+    budget.cap = limits.length;
+    budget.left = limits.sheetLengths;
+    budget.floor = std::min(limits.length, limits.lengths / (8.0 * double(std::max<std::size_t>(elements, 1))));
+    return budget;
+}
+
+// What the page's style sheets' lengths may still add up to, over the page's elements.
+LengthBudget& SheetLengths(StyleUse& use) {
+    use.sheetLengths.names = &use.names;
+    use.sheetLengths.elements = double(use.elements);
+    return use.sheetLengths;
+}
+
 // The stretches' markup as one page, with the page's style within its budgets: a style element
 // past them is left out, and so is every one when matching their rules would cost too much;
 // a style attribute past the bytes is left out.
 Checked Assemble(std::vector<Count>& counts, const Limits& limits, StyleUse use) {
     Checked checked;
-    use.sheetLength = std::min(limits.length, limits.lengths / (8.0 * double(std::max<std::size_t>(use.elements, 1))));
-    LengthBudget sheetBudget{use.sheetLength, limits.lengths};
+    use.sheetLengths = SheetBudget(limits, use.elements);
+    LengthBudget& sheetBudget = SheetLengths(use);
     struct Sheet {
         std::string text;
         RuleCount rules;
@@ -449,6 +464,7 @@ Checked Assemble(std::vector<Count>& counts, const Limits& limits, StyleUse use)
     const bool tooCostly = use.cost > limits.matchCost;
     if (tooCostly) {
         use.cost = 0;
+        use.sheetLengths = SheetBudget(limits, use.elements);
         styleDropped = true;
     }
     std::size_t size = 0;
@@ -567,7 +583,7 @@ std::string CheckedSheet(std::string_view css, StyleUse& use, std::string* over,
         *over = "the page's style sheets pass " + std::to_string(limits.sheetBytes) + " bytes";
         return {};
     }
-    LengthBudget budget{use.sheetLength, limits.lengths};
+    LengthBudget budget = SheetLengths(use);
     RuleCount rules;
     std::string sheet = CheckedStyle(css, budget, &rules);
     const double cost = MatchCost(rules, use);
@@ -579,6 +595,7 @@ std::string CheckedSheet(std::string_view css, StyleUse& use, std::string* over,
     }
     use.bytes += css.size();
     use.cost += cost;
+    use.sheetLengths = std::move(budget);
     return sheet;
 }
 

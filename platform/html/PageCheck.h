@@ -10,6 +10,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/html/StyleCheck.h"
+
 namespace platform::page {
 
 struct Limits {
@@ -32,15 +34,17 @@ struct Limits {
     // and each descendant step of it on the element's ancestors: 30,000 class rules over
     // 30,000 paragraphs (9e8 tries) took 20 s.
     double matchCost = 1e8;
-    // Any one length, in px, and all of them together, far inside the layout's 26.6 fixed
-    // point (about 33.5 million px): the lengths of one element's style sheets may apply to
-    // every element.
+    // Any one length, in px, and all of them together, inside the layout's 26.6 fixed point
+    // (about 33.5 million px): those of the markup; apart from them, those of the style
+    // sheets up to a floor, eight of which on every element fit in it too; and what the
+    // sheets' lengths past that floor add up to, each counting for every element its rule is
+    // tried on. Kept small: a page some 8.4 million px tall stalls the layout for minutes.
     double length = 10000;
     double lengths = 12e6;
+    double sheetLengths = 1.5e6;
 };
 
-// What the page's own style took of the budgets its linked style sheets share, and how long
-// a length of a sheet may be on this page.
+// What the page's own style took of the budgets its linked style sheets share, its lengths too.
 struct StyleUse {
     std::size_t sheets = 0;
     std::size_t bytes = 0;
@@ -48,7 +52,7 @@ struct StyleUse {
     std::size_t elements = 0;
     std::size_t depths = 0;  // the elements' depths added up
     std::unordered_map<std::string, std::size_t> names;  // elements of each name
-    double sheetLength = 10000;
+    LengthBudget sheetLengths;  // its elements are pointed at when a sheet is checked
 };
 
 struct Checked {

@@ -81,8 +81,7 @@ std::size_t CopyLength(std::string_view text, std::size_t i, LengthBudget& budge
     }
     if (parsed.ec == std::errc::result_out_of_range || !std::isfinite(value)) value = n[0] == '-' ? -1e300 : 1e300;
     const double per = PixelsPer(unit);
-    const double pixels = std::min({std::fabs(value) * per, budget.cap, budget.left});
-    budget.left -= pixels;
+    const double pixels = budget.Take(std::fabs(value) * per);
     const double held = std::copysign(pixels / per, value);
     if (held == value && numberEnd == expEnd)
         out.append(text.substr(start, i - start));  // as written
@@ -132,6 +131,8 @@ void CopyDeclarations(std::string_view decls, LengthBudget& budget, std::string&
             while (!name.empty() && IsSpace(name.front())) name.remove_prefix(1);
             while (!name.empty() && IsSpace(name.back())) name.remove_suffix(1);
             out.append(decl.substr(0, colon + 1));
+            budget.property = Lower(name);
+            budget.place = 0;
             CopyValue(decl.substr(colon + 1), !TakesNoLength(name), budget, out);
         }
         if (end < decls.size()) out += ';';
@@ -139,8 +140,10 @@ void CopyDeclarations(std::string_view decls, LengthBudget& budget, std::string&
     }
 }
 
-// A rule's selectors, each by its last part, with the steps between its parts.
-void CountSelectors(std::string_view prelude, RuleCount& count) {
+// A rule's selectors, each by its last part, with the steps between its parts; `tried` gets
+// the names of the elements each is tried on ("" for every element).
+void CountSelectors(std::string_view prelude, RuleCount& count, std::vector<std::string>& tried) {
+    tried.clear();
     std::size_t at = 0;
     while (at <= prelude.size()) {
         std::size_t end = prelude.find(',', at);
@@ -168,11 +171,11 @@ void CountSelectors(std::string_view prelude, RuleCount& count) {
         }
         std::size_t nameEnd = last;
         while (nameEnd < selector.size() && IsNameChar(selector[nameEnd])) ++nameEnd;
-        RuleCount::Tried& tried =
-            nameEnd > last && IsLetter(selector[last]) ? count.byName[Lower(selector.substr(last, nameEnd - last))]
-                                                       : count.onEvery;
-        tried.selectors += 1 + double(nearSteps);
-        tried.steps += double(steps);
+        const bool named = nameEnd > last && IsLetter(selector[last]);
+        tried.push_back(named ? Lower(selector.substr(last, nameEnd - last)) : std::string());
+        RuleCount::Tried& on = named ? count.byName[tried.back()] : count.onEvery;
+        on.selectors += 1 + double(nearSteps);
+        on.steps += double(steps);
     }
 }
 
@@ -196,6 +199,40 @@ std::string Cleaned(std::string_view css) {
 
 }  // namespace
 
+double LengthBudget::Take(double pixels) {
+    pixels = std::min(pixels, cap);
+    if (!names) {
+        pixels = std::min(pixels, left);
+        left -= pixels;
+        return pixels;
+    }
+    const std::string key = '\n' + property + '\n' + std::to_string(place++);
+    if (pixels <= floor) return pixels;
+    auto count = [&](const std::string& name) {
+        if (name.empty()) return elements;
+        const auto found = names->find(name);
+        return found == names->end() ? 0.0 : double(found->second);
+    };
+    auto cost = [&](double length) {
+        double sum = 0;
+        for (const std::string& name : tried) sum += count(name) * std::max(0.0, length - std::max(floor, paid[name + key]));
+        return sum;
+    };
+    for (const std::string& name : tried)
+        if (const auto found = shares.find(name + key); found != shares.end()) pixels = std::min(pixels, found->second);
+    if (cost(pixels) > left) {
+        double least = pixels, weight = 0;
+        for (const std::string& name : tried) {
+            least = std::min(least, std::max(floor, paid[name + key]));
+            weight += count(name);
+        }
+        pixels = std::min(pixels, least + left / weight);
+    }
+    left = std::max(0.0, left - cost(pixels));
+    for (const std::string& name : tried) paid[name + key] = std::max(paid[name + key], pixels);
+    return pixels;
+}
+
 void RuleCount::Add(const RuleCount& other) {
     for (const auto& [name, tried] : other.byName) {
         byName[name].selectors += tried.selectors;
@@ -205,14 +242,10 @@ void RuleCount::Add(const RuleCount& other) {
     onEvery.steps += other.onEvery.steps;
 }
 
-std::string CheckedStyle(std::string_view css, LengthBudget& budget, RuleCount* rules) {
-    const std::string text = Cleaned(css);
-    std::string out;
-    out.reserve(text.size());
-    if (!rules) {
-        CopyDeclarations(text, budget, out);
-        return out;
-    }
+namespace {
+
+// A style sheet's rules, each with its selectors counted and its lengths held to the budget.
+void CopySheet(const std::string& text, LengthBudget& budget, RuleCount* rules, std::string& out) {
     // Outside braces: selectors or an at-rule; inside: declarations, or the rules of a
     // group (@media) one level in.
     std::size_t at = 0;
@@ -248,13 +281,68 @@ std::string CheckedStyle(std::string_view css, LengthBudget& budget, RuleCount* 
             ++groups;
             continue;
         }
-        if (!trimmed.starts_with("@")) CountSelectors(trimmed, *rules);
+        if (!trimmed.starts_with("@"))
+            CountSelectors(trimmed, *rules, budget.tried);
+        else
+            budget.tried.assign(1, std::string());  // @page and such: as if on every element
         std::size_t close = text.find('}', at);
         if (close == std::string::npos) close = text.size();
         CopyDeclarations(std::string_view(text).substr(at, close - at), budget, out);
         if (close < text.size()) out += '}';
         at = close + 1;
     }
+}
+
+// How long the lengths of a sheet past the floor may be, by the elements they are tried on,
+// property and place: those that need little of the budget left keep all they need, and the
+// others share what remains alike.
+void ShareOut(const LengthBudget& wanted, LengthBudget& budget) {
+    struct Need {
+        const std::string* key;
+        double had, elements, pixels;
+    };
+    std::vector<Need> needs;
+    for (const auto& [key, length] : wanted.paid) {
+        const auto found = budget.paid.find(key);
+        const double had = std::max(budget.floor, found == budget.paid.end() ? 0.0 : found->second);
+        const std::string name = key.substr(0, key.find('\n'));
+        double elements = budget.elements;
+        if (!name.empty()) {
+            const auto n = budget.names->find(name);
+            elements = n == budget.names->end() ? 0.0 : double(n->second);
+        }
+        if (length > had && elements > 0) needs.push_back({&key, had, elements, elements * (length - had)});
+    }
+    std::sort(needs.begin(), needs.end(), [](const Need& a, const Need& b) { return a.pixels < b.pixels; });
+    budget.shares.clear();
+    double left = budget.left;
+    for (std::size_t i = 0; i < needs.size(); ++i) {
+        const double share = std::min(needs[i].pixels, left / double(needs.size() - i));
+        budget.shares[*needs[i].key] = needs[i].had + share / needs[i].elements;
+        left -= share;
+    }
+}
+
+}  // namespace
+
+std::string CheckedStyle(std::string_view css, LengthBudget& budget, RuleCount* rules) {
+    const std::string text = Cleaned(css);
+    std::string out;
+    out.reserve(text.size());
+    if (!rules) {
+        CopyDeclarations(text, budget, out);
+        return out;
+    }
+    if (budget.names) {  // what the sheet's lengths would take, to share the budget among them
+        LengthBudget wanted = budget;
+        wanted.left = HUGE_VAL;
+        wanted.shares.clear();
+        RuleCount counted;
+        std::string copied;
+        CopySheet(text, wanted, &counted, copied);
+        ShareOut(wanted, budget);
+    }
+    CopySheet(text, budget, rules, out);
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace platform::page {
 
@@ -13,6 +14,25 @@ namespace platform::page {
 struct LengthBudget {
     double cap = 10000;   // one length, in px (an em counted as 16, a percent as one)
     double left = 12e6;   // all lengths still to come together
+
+    // A style sheet's, when `names` is set. Up to `floor` a length costs nothing: the floor
+    // is held low enough that eight lengths of it on every element of the page fit (an
+    // element stacks its margins, borders and paddings above and below, and its height).
+    // Past it, a rule's length counts once for each element the rule is tried on, and only
+    // past the longest one of the same property and place already paid for on those
+    // elements: an element shows one value of each. A sheet shares the budget out before its
+    // lengths are held to it, so that the order of its rules does not decide.
+    double floor = 0;
+    const std::unordered_map<std::string, std::size_t>* names = nullptr;  // elements of each name
+    double elements = 0;                                                  // of any name
+    std::unordered_map<std::string, double> paid;  // by element name ("" for every element), property, place
+    std::vector<std::string> tried;                 // the names the rule read now is tried on
+    std::string property;                           // and the property read now
+    int place = 0;                                  // the place of the length in its value
+    std::unordered_map<std::string, double> shares; // how long a sheet's length may be, by key
+
+    // How much of `pixels` a length may keep, taken from what is left.
+    double Take(double pixels);
 };
 
 // The selectors of style sheets by the elements the engine tries them on: one whose last part

@@ -450,11 +450,15 @@ TEST_F(HTMLViewTest, PagesShowAsTheCheckReadThemWithTheirStyleWithinBounds) {
     for (int i = 0; i < 30000; ++i) linkedRules += ".c" + std::to_string(i) + "{color:red}";
     Write("rules.css", linkedRules);
     Write("far.css", "p { margin-top: 20000000px }");
+    Write("heading.css", "h1 { margin-top: 9000px }");
+    // Past 150 elements, eight lengths of 10,000 px on each would pass 12 million px.
+    const std::string elements = Repeat("<b></b>", 200);
     const struct {
         const char* what;
         std::string page;
         std::string text;  // what the page shows first
         const char* said;  // part of the one line on stderr; empty: none
+        double top = 0;    // the first paragraph's top margin, px, when not 0
     } cases[] = {
         {"a single-quoted attribute ending in a backslash",
          "<span title='\\' x='>" + Repeat("<table><tr><td>", 30) + "x'>end", "end", ""},
@@ -465,6 +469,12 @@ TEST_F(HTMLViewTest, PagesShowAsTheCheckReadThemWithTheirStyleWithinBounds) {
         {"a style element's margins past it", "<style>p { margin-top: 2e7px }</style><p>a</p><p>b</p>", "a\nb", ""},
         {"a linked sheet's margins past it", "<link rel='stylesheet' type='text/css' href='far.css'><p>a</p><p>b</p>",
          "a\nb", ""},
+        {"a style element's margin on one of many elements", "<style>h1 { margin-top: 9000px }</style><h1>a</h1>" + elements,
+         "a", "", 9000},
+        {"a linked sheet's margin on one of many elements",
+         "<link rel='stylesheet' type='text/css' href='heading.css'><h1>a</h1>" + elements, "a", "", 9000},
+        {"a style element's margins past the range on many paragraphs",
+         "<style>p { margin-top: 2e7px }</style>" + Repeat("<p>a</p>", 20000), "a\na", ""},
         {"cell padding past it", "<table cellpadding=20000000 border=20000000><tr><td>a</td></tr></table><p>b</p>", "\na", ""},
         {"30000 class rules over 30000 paragraphs", classes + "</style>" + classed, "x", "without its style sheets"},
         {"10000 descendant rules over deep paragraphs", descendants + "</style>" + deep, "x", "without its style sheets"},
@@ -480,6 +490,7 @@ TEST_F(HTMLViewTest, PagesShowAsTheCheckReadThemWithTheirStyleWithinBounds) {
         ReturnsWithin(std::chrono::seconds(2), c.what, [&] {
             w.view.LoadPage(page);
             Paint();
+            if (auto* browser = qobject_cast<QTextBrowser*>(Browser())) browser->document()->size();  // laid out whole
         });
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(err.find("as plain text"), std::string::npos) << c.what << ": " << err;
@@ -490,6 +501,11 @@ TEST_F(HTMLViewTest, PagesShowAsTheCheckReadThemWithTheirStyleWithinBounds) {
             EXPECT_EQ(err, "") << c.what;
         }
         EXPECT_EQ(w.view.PlainText().substr(0, c.text.size()), c.text) << c.what;
+        if (c.top > 0) {
+            auto* browser = qobject_cast<QTextBrowser*>(Browser());
+            ASSERT_TRUE(browser);
+            EXPECT_EQ(browser->document()->firstBlock().blockFormat().topMargin(), c.top) << c.what;
+        }
     }
 }
 
