@@ -38,9 +38,10 @@ struct Limits {
     // (about 33.5 million px): those of the markup; apart from them, those of the style
     // sheets up to a floor, eight of which on every element fit in it too; and what the
     // sheets' lengths past that floor add up to, each counting for every element its rule is
-    // tried on. Kept small: a page some 8.4 million px tall stalls the layout for minutes.
+    // tried on. Kept small, 6.5 million px at the most: pages of little but some 8 million px
+    // of margins stalled the layout for minutes (6 and 7 million px laid out at once).
     double length = 10000;
-    double lengths = 12e6;
+    double lengths = 2.5e6;
     double sheetLengths = 1.5e6;
 };
 

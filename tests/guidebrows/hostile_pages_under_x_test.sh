@@ -64,6 +64,7 @@ w('quote.html', "<span title='\\' x='>" + r('<table><tr><td>', 30) + "x'>end")
 w('bodies.html', '<html><body>' + r('<body>', 100000) + 'x')
 w('styletags.html', '<html><head><style>' + r('<div>\n', 100000))
 w('margins.html', '<p style="margin-top:20000000px">a</p><p style="margin-top:20000000px">b</p>')
+w('margin_sum.html', r('<p style="margin-top:205px">a</p>', 40000))
 w('classes.html', '<style>' + ''.join('.c%d{color:red}\n' % i for i in range(30000)) + '</style>' +
   ''.join('<p class=c%d>x</p>' % i for i in range(30000)))
 w('descendants.html', '<style>' + ''.join('div div div div div div div div .c%d{color:red}\n' % i for i in range(10000)) +
@@ -118,6 +119,7 @@ quote.html 5
 bodies.html 5
 styletags.html 5
 margins.html 5
+margin_sum.html 5
 classes.html 5
 descendants.html 5
 unknown.html 5

@@ -451,7 +451,7 @@ TEST_F(HTMLViewTest, PagesShowAsTheCheckReadThemWithTheirStyleWithinBounds) {
     Write("rules.css", linkedRules);
     Write("far.css", "p { margin-top: 20000000px }");
     Write("heading.css", "h1 { margin-top: 9000px }");
-    // Past 150 elements, eight lengths of 10,000 px on each would pass 12 million px.
+    // Past 31 elements, eight lengths of 10,000 px on each would pass 2.5 million px.
     const std::string elements = Repeat("<b></b>", 200);
     const struct {
         const char* what;
@@ -475,6 +475,8 @@ TEST_F(HTMLViewTest, PagesShowAsTheCheckReadThemWithTheirStyleWithinBounds) {
          "<link rel='stylesheet' type='text/css' href='heading.css'><h1>a</h1>" + elements, "a", "", 9000},
         {"a style element's margins past the range on many paragraphs",
          "<style>p { margin-top: 2e7px }</style>" + Repeat("<p>a</p>", 20000), "a\na", ""},
+        // 205 px each are within range, but 8 million px in all stalled the layout for minutes.
+        {"markup margins of 8 million px in all", Repeat("<p style=\"margin-top:205px\">a</p>", 40000), "a\na", ""},
         {"cell padding past it", "<table cellpadding=20000000 border=20000000><tr><td>a</td></tr></table><p>b</p>", "\na", ""},
         {"30000 class rules over 30000 paragraphs", classes + "</style>" + classed, "x", "without its style sheets"},
         {"10000 descendant rules over deep paragraphs", descendants + "</style>" + deep, "x", "without its style sheets"},
