@@ -11,20 +11,13 @@ tw_require_tools xdotool xwininfo import xmessage:x11-utils
 tw_make_work
 tw_start_xvfb
 file="$XDG_DATA_HOME/Tintwell/Tintwell.json"
-mra() { echo "$((313 + 25 * $1 + 12)) 830"; }
 mixra="153 831" beige="$((666 + 12)) $((634 + 6))"
-# A colour picked at a point is stored in a memory swatch.
-store() {
-  tw_click $2 $3
-  tw_to $(mra "$1"); sleep 0.1
-  xdotool keydown ctrl click 1 keyup ctrl; sleep 0.3
-}
 windows() { xdotool search --onlyvisible --name '^Tintwell\(ColorName&Code\)$' 2>/dev/null | wc -l; }
 
 tw_start_tintwell "$tintwell"
 first=$app_pid
 # The mixer's own colour FFFEFE: the catalogue's swatches show only four seconds after start.
-store 0 $mixra
+tw_store 0 $mixra
 
 # A window over the first one's; the second start, on the same display (named with its screen).
 xmessage -bg '#FF00FF' -geometry 1280x1024+0+0 cover >/dev/null 2>&1 &
@@ -60,7 +53,7 @@ kill -TERM "$other"; wait "$other"; tw_untrack "$other"
 
 # Both stores of the running copy reach the file.
 kill -0 "$first" 2>/dev/null || fail "the first copy ended"
-store 1 $beige
+tw_store 1 $beige
 kill -TERM "$first"
 tw_ends_within "$first" 100 || fail "the first copy runs on after TERM"
 wait "$first"; rc=$?

@@ -11,14 +11,7 @@ tw_require_tools xdotool xwininfo import xclip strace
 tw_make_work
 tw_start_xvfb
 file="$XDG_DATA_HOME/Tintwell/Tintwell.json"
-mra() { echo "$((313 + 25 * $1 + 12)) 830"; }
 mixra="153 831" beige="$((666 + 12)) $((634 + 6))"
-# A colour picked at a point (copied to the clipboard) is stored in a memory swatch.
-store() {
-  tw_click $2 $3
-  tw_to $(mra "$1"); sleep 0.1
-  xdotool keydown ctrl click 1 keyup ctrl; sleep 0.3
-}
 # The program under strace, its fsync calls listed in $work/flushes.RUN. (LeakSanitizer
 # cannot run under ptrace: a sanitized build is checked for leaks without strace.)
 slow() {
@@ -41,13 +34,13 @@ quit() {
 }
 
 slow first
-store 0 $mixra
+tw_store 0 $mixra
 copied=$(timeout 1.5 xclip -o -selection clipboard 2>/dev/null)
 [ "$copied" = FFFEFE ] || fail "the window did not answer while the store was saved: '$copied'"
 for _ in $(seq 60); do grep -q '"MColor0":"&h00FFFEFE"' "$file" 2>/dev/null && break; sleep 0.1; done
 grep -q '"MColor0":"&h00FFFEFE"' "$file" 2>/dev/null || fail "the store is not on disk 6 s later"
 sleep 2  # the catalogue's swatches show four seconds after start
-store 1 $beige
+tw_store 1 $beige
 quit "a quit right after a store"
 grep -q '"MColor1":"&h00F5F5DC"' "$file" || fail "the quit did not wait for the store's save: $(cat "$file")"
 grep -q '"MColor0":"&h00FFFEFE"' "$file" || fail "the first store is lost: $(cat "$file")"

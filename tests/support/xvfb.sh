@@ -137,6 +137,14 @@ tw_wait_clipboard_png() {
   return 1
 }
 
+# Where memory swatch N lies, in window coordinates.
+tw_mra() { echo "$((313 + 25 * $1 + 12)) 830"; }
+# tw_store N X Y: picks the colour at X Y (copying it) and stores it in memory swatch N.
+tw_store() {
+  tw_click "$2" "$3"
+  tw_to $(tw_mra "$1"); sleep 0.1
+  xdotool keydown ctrl click 1 keyup ctrl; sleep 0.3
+}
 tw_shift_drag() {
   local s
   tw_to "$1" "$2"

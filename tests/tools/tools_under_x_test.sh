@@ -58,7 +58,6 @@ near() { # two RRGGBB within 1 per channel
 # Centres of the controls, in window points.
 spoit="761 112"; mousera="866 71"; mousera1="866 89"; closeup="688 78"
 paper="640 25"; reset="809 29"; mixra="153 831"; memclear="843 831"; mixclear="208 832"
-mra() { echo "$((313 + 25 * $1 + 12)) 830"; }
 
 tw_start_tintwell "$tintwell"
 
@@ -103,15 +102,15 @@ tw_click $mousera1
 expect_pixel "preview after pressing the caught swatch" $paper $root
 
 # Ctrl+click stores, a click recalls, Shift drags drop on a swatch and on the mixer.
-with_key ctrl tw_click $(mra 0)
-expect_pixel "stored swatch 0" $(mra 0) $root
+with_key ctrl tw_click $(tw_mra 0)
+expect_pixel "stored swatch 0" $(tw_mra 0) $root
 tw_click $reset
 expect_pixel "preview after reset" $paper FFFFFF
-tw_click $(mra 0)
+tw_click $(tw_mra 0)
 expect_pixel "preview after recall" $paper $root
 expect_pixel "mixer after recall" $mixra $root
-shift_drag $(mra 0) $(mra 5)
-expect_pixel "swatch 5 after a drop" $(mra 5) $root
+shift_drag $(tw_mra 0) $(tw_mra 5)
+expect_pixel "swatch 5 after a drop" $(tw_mra 5) $root
 # On its way the drag shows the colour it carries: pixels of it around the pointer,
 # over a part of the window that has none of it, as wide and high as the dragged swatch.
 root_pixels_near() { # x y
@@ -123,7 +122,7 @@ root_extent_near() { # x y: the width and height of what shows the colour there
                   END {if (NR) print r - l + 1, b - t + 1}'
 }
 before=$(root_pixels_near 460 400)
-tw_to $(mra 0); sleep 0.2
+tw_to $(tw_mra 0); sleep 0.2
 xdotool keydown shift mousedown 1
 for i in 1 2 3 4 5 6 7 8; do tw_to $((325 + (460 - 325) * i / 8)) $((830 + (400 - 830) * i / 8)); sleep 0.1; done
 sleep 0.3
@@ -133,7 +132,7 @@ xdotool mouseup 1 keyup shift; sleep 0.4
 [ "$before" -eq 0 ] && [ "$during" -ge 200 ] ||
   fail "the drag shows $during pixels of $root near the pointer ($before before)"
 [ "$extent" = "24 12" ] || fail "the drag's picture is ${extent:-nothing} (width height), the swatch 24 12"
-shift_drag $(mra 0) $mixra
+shift_drag $(tw_mra 0) $mixra
 mixed=$(tw_pixel $mixra)
 near "$mixed" 6FB7FF || fail "mixer after a drop of $root on $root: $mixed, want 6FB7FF"
 kill -0 "$app_pid" 2>/dev/null || { fail "ended during the drags"; exit 1; }
@@ -143,12 +142,12 @@ quit
 grep -q '"MColor5":"&h001A2B3C"' "$XDG_DATA_HOME/Tintwell/Tintwell.json" 2>/dev/null ||
   fail "preferences: $(cat "$XDG_DATA_HOME/Tintwell/Tintwell.json" 2>&1)"
 tw_start_tintwell "$tintwell"
-expect_pixel "swatch 0 after a restart" $(mra 0) $root
-expect_pixel "swatch 5 after a restart" $(mra 5) $root
+expect_pixel "swatch 0 after a restart" $(tw_mra 0) $root
+expect_pixel "swatch 5 after a restart" $(tw_mra 5) $root
 tw_click $memclear
-expect_pixel "swatch 0 after Clear" $(mra 0) FFFFFF
-expect_pixel "swatch 5 after Clear" $(mra 5) FFFFFF
-shift_drag $(mra 1) $mixra
+expect_pixel "swatch 0 after Clear" $(tw_mra 0) FFFFFF
+expect_pixel "swatch 5 after Clear" $(tw_mra 5) FFFFFF
+shift_drag $(tw_mra 1) $mixra
 tw_click $mixclear
 expect_pixel "mixer after Clear" $mixra FFFFFF
 quit
