@@ -9,6 +9,7 @@
 #include <climits>
 #include <functional>
 #include <string_view>
+#include <mutex>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -163,6 +164,10 @@ public:
         sax.endElement = [](void* w, const xmlChar* name) { static_cast<Walk*>(w)->end(name); };
         sax.characters = [](void* w, const xmlChar* s, int n) { static_cast<Walk*>(w)->text(s, n); };
         sax.cdataBlock = sax.characters;
+        // libxml2 sets itself up on first use, which two threads must not do at once (the page
+        // read ahead, the view's own read and a large page's stretches).
+        static std::once_flag setUp;
+        std::call_once(setUp, xmlInitParser);
         ctxt_ = htmlCreatePushParserCtxt(&sax, &walk, nullptr, 0, nullptr, XML_CHAR_ENCODING_UTF8);
         if (!ctxt_) return;
         // The text is UTF-8 whatever charset the page names: a meta tag must not switch the parser.
@@ -481,7 +486,9 @@ Checked Assemble(std::vector<Count>& counts, const Limits& limits, StyleUse use)
                 copied += piece.size;  // a style attribute left out
             } else {
                 const Sheet& sheet = sheets[s][nextSheet++];
-                if (sheet.kept && !tooCostly) checked.html += sheet.text;
+                // The text engine reads entities in style text too: written as text, it sees
+                // the characters the check read (a '&#57;' of the page stays no digit).
+                if (sheet.kept && !tooCostly) AppendEscaped(checked.html, sheet.text, false);
             }
         }
         checked.html.append(markup, copied, std::string::npos);
@@ -521,7 +528,6 @@ Checked Check(std::string_view html, const Limits& limits, int stretches) {
     if (n == 1) {
         whole();
     } else {
-        xmlInitParser();  // once, before parsers start on several threads
         std::vector<char> bodyOnly(n, 0);
         std::vector<std::thread> threads;
         const double lengths = limits.lengths / double(n);

@@ -467,6 +467,8 @@ TEST_F(HTMLViewTest, PagesShowAsTheCheckReadThemWithTheirStyleWithinBounds) {
         {"margins past the layout's range", "<p style=\"margin-top:20000000px\">a</p><p style=\"margin-top:20000000px\">b</p>",
          "a\nb", ""},
         {"a style element's margins past it", "<style>p { margin-top: 2e7px }</style><p>a</p><p>b</p>", "a\nb", ""},
+        {"a style element's margins past it, written in entities",
+         "<style>p { margin-top: &#50;&#101;&#55;px }</style><p>a</p><p>b</p>", "a\nb", ""},
         {"a linked sheet's margins past it", "<link rel='stylesheet' type='text/css' href='far.css'><p>a</p><p>b</p>",
          "a\nb", ""},
         {"a style element's margin on one of many elements", "<style>h1 { margin-top: 9000px }</style><h1>a</h1>" + elements,
