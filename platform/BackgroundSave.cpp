@@ -22,8 +22,10 @@ void BackgroundSave::Save(std::string what, std::function<bool()> write) {
         newest_ = what;
         const bool known = waiting_ ? waiting_->what == what : writing_ ? writing_ == what : held_ == what;
         if (known) return;
-        waiting_ = Job{std::move(what), std::move(write)};
+        // Started before the job is left for it: a thread that cannot start throws here,
+        // and no job waits for good for a thread that never came.
         if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+        waiting_ = Job{std::move(what), std::move(write)};
     }
     changed_.notify_all();
 }
@@ -55,6 +57,8 @@ void BackgroundSave::Run() {
             written = job.write();
         } catch (const std::exception& e) {
             Report(std::string("saving: ") + e.what());
+        } catch (...) {
+            Report("saving: an unknown error");
         }
         lock.lock();
         // After a failure the file may hold the old content or, moved aside, none.

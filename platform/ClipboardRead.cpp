@@ -181,7 +181,8 @@ Outcome ReadOverX(const std::string& display, const Process& helper, const std::
                 g_silentOwner = owner;
                 Report("the clipboard's owner does not answer: it is not asked again");
             }
-            if (answer == Answer::Data && mark == token) helpers = owner;
+            // The answer is the token only if the owner asked still holds the clipboard.
+            if (answer == Answer::Data && mark == token && reader.Owner() == owner) helpers = owner;
             continue;
         }
         if (ended) return Fail("it ended without leaving one");
