@@ -13,8 +13,9 @@ namespace platform {
 namespace Clipboard {
 void SetText(const std::string& text);
 std::string Text();
-// The picture on the clipboard, or nullptr when it holds none. Under X this waits for the
-// clipboard's owner: the program reads its helper's capture through CaptureRead.
+// The picture on the clipboard, or nullptr when it holds none, read through Qt: under X this
+// waits for the clipboard's owner, so the program reads its helper's capture through
+// CaptureRead, which uses this only where the clipboard is the process's own.
 PicturePtr GetPicture();
 
 // The picture of the screen that a helper we started leaves on the clipboard, marked with

@@ -575,10 +575,6 @@ Checked Check(std::string_view html, const Limits& limits, int stretches) {
     return Assemble(counts, limits, use);
 }
 
-std::string OverLimit(std::string_view html, const Limits& limits, int stretches) {
-    return Check(html, limits, stretches).over;
-}
-
 std::string CheckedSheet(std::string_view css, StyleUse& use, std::string* over, const Limits& limits) {
     if (use.sheets >= limits.sheets) {
         *over = "the page loads more than " + std::to_string(limits.sheets) + " style sheets";

@@ -66,9 +66,6 @@ struct Checked {
 // A large page is read in stretches at once, one a thread (by default one for 2 MB, up to 4).
 Checked Check(std::string_view utf8Html, const Limits& limits = {}, int stretches = 0);
 
-// The first limit the page passes, in words for the user's stderr; empty when it fits.
-std::string OverLimit(std::string_view utf8Html, const Limits& limits = {}, int stretches = 0);
-
 // A linked style sheet as the page may use it, within what is left of the page's budgets
 // (which it takes from); empty, with why in *over, when it does not fit.
 std::string CheckedSheet(std::string_view css, StyleUse& use, std::string* over, const Limits& limits = {});

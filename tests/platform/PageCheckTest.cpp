@@ -54,7 +54,7 @@ TEST(PageCheckTest, EachLimitIsPassedOnlyPastIt) {
         {"a long paragraph", "<p>" + Repeat("word ", 11), "paragraph of more than 50"},
     };
     for (const auto& c : cases) {
-        const std::string over = OverLimit(c.page, small);
+        const std::string over = Check(c.page, small).over;
         if (*c.over)
             EXPECT_NE(over.find(c.over), std::string::npos) << c.what << ": " << over;
         else
@@ -123,10 +123,10 @@ TEST(PageCheckTest, APageReadInStretchesMeetsTheLimitsAsReadWhole) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(OverLimit(c.page, small, 1).empty(), c.fits) << OverLimit(c.page, small, 1);
+        EXPECT_EQ(Check(c.page, small, 1).over.empty(), c.fits) << Check(c.page, small, 1).over;
         for (int stretches : {2, 3, 4}) {
             SCOPED_TRACE(stretches);
-            EXPECT_EQ(OverLimit(c.page, small, stretches).empty(), c.fits) << OverLimit(c.page, small, stretches);
+            EXPECT_EQ(Check(c.page, small, stretches).over.empty(), c.fits) << Check(c.page, small, stretches).over;
         }
     }
 }
