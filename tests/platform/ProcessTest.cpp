@@ -101,7 +101,9 @@ TEST(ProcessTest, NoOtherDescriptorOfOursReachesAChild) {
 }
 
 TEST(ProcessTest, EndEndsAChildThatIgnoresTheRequestOnceTheGraceHasPassed) {
-    for (const char* script : {"exec sleep 30", "trap '' TERM; sleep 30 & wait; sleep 30"}) {
+    // An ignored signal stays ignored across exec: the sleep is the child itself, and leaves
+    // nothing behind that would hold the test's output open.
+    for (const char* script : {"exec sleep 30", "trap '' TERM; exec sleep 30"}) {
         Socket s;
         auto child = Shell(std::string("echo up >&3; ") + script, s.theirs);
         ASSERT_TRUE(child);
@@ -116,7 +118,7 @@ TEST(ProcessTest, EndEndsAChildThatIgnoresTheRequestOnceTheGraceHasPassed) {
 TEST(ProcessTest, EndChildrenLeavesNoneRunning) {
     Socket s;
     std::vector<std::shared_ptr<Process>> children;
-    for (const char* script : {"exec sleep 30", "trap '' TERM; while :; do sleep 1; done"}) {
+    for (const char* script : {"exec sleep 30", "trap '' TERM; exec sleep 30"}) {
         children.push_back(Shell(std::string("echo up >&3; ") + script, s.theirs));
         ASSERT_TRUE(children.back());
         ASSERT_EQ(s.Read(), "up\n");
