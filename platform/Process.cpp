@@ -182,12 +182,14 @@ std::shared_ptr<Process> Process::StartChild(const fs::path& item, const std::ve
         Report("cannot start " + item.string() + ": not found");
         return nullptr;
     }
-    // Our descriptors are closed on exec; the one given is laid where the child expects it,
-    // moved first where it already lies there (a descriptor put onto itself stays closed).
+    // The one given is laid where the child expects it, moved first where it already lies
+    // there (a descriptor put onto itself would stay closed on exec); every other above the
+    // standard three is closed, whoever opened it and however.
     const int moved = given == kGivenDescriptor ? ::fcntl(given, F_DUPFD_CLOEXEC, kGivenDescriptor + 1) : -1;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, moved >= 0 ? moved : given, kGivenDescriptor);
+    posix_spawn_file_actions_addclosefrom_np(&actions, kGivenDescriptor + 1);
     // Our threads may block signals that the child must get.
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);

@@ -15,8 +15,8 @@ public:
     static std::shared_ptr<Process> Start(const std::filesystem::path& item,
                                           const std::vector<std::string>& arguments = {});
     // The same, but as a child of ours that gets `given` as its descriptor kGivenDescriptor
-    // and no other of ours. A child is reaped once it has ended, and is ended at the latest
-    // by EndChildren.
+    // and, beside the standard three, no other. A child is reaped once it has ended, and is
+    // ended at the latest by EndChildren.
     static constexpr int kGivenDescriptor = 3;
     static std::shared_ptr<Process> StartChild(const std::filesystem::path& item,
                                                const std::vector<std::string>& arguments, int given);

@@ -5,7 +5,6 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -13,6 +12,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/Process.h"
 
@@ -86,18 +86,22 @@ TEST(ProcessTest, AChildGetsTheDescriptorGivenAsItsDescriptorThreeWhereverItLay)
     EXPECT_EQ(t.Read(), "given\n");
 }
 
+// Not even one that is not closed on exec.
 TEST(ProcessTest, NoOtherDescriptorOfOursReachesAChild) {
     Socket s;
+    const int open = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(open, 0);
     const std::string listing = testing::TempDir() + "process-test-fds";
-    auto child = Shell("ls -l /proc/self/fd > '" + listing + "'; echo done >&3", s.theirs);
+    auto child = Shell("ls /proc/self/fd > '" + listing + "'; echo done >&3", s.theirs);
+    ::close(open);
     ASSERT_TRUE(child);
     ASSERT_EQ(s.Read(), "done\n");
-    struct stat ours {};
-    ASSERT_EQ(::fstat(s.ours, &ours), 0);
     std::ifstream in(listing);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(text.find("socket:[" + std::to_string(ours.st_ino) + "]"), std::string::npos) << text;
+    std::vector<int> fds;
+    for (int fd; in >> fd;) fds.push_back(fd);
     std::remove(listing.c_str());
+    // ls itself reads the folder through one more.
+    EXPECT_EQ(fds, (std::vector<int>{0, 1, 2, 3, 4}));
 }
 
 TEST(ProcessTest, EndEndsAChildThatIgnoresTheRequestOnceTheGraceHasPassed) {
