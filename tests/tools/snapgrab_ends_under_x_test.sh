@@ -3,8 +3,8 @@
 # under a private X server: a Snapgrab whose capture was read serves the picture on the
 # clipboard until a newer one starts or the eyedropper is switched off; switching it on and
 # off fifty times in quick succession leaves no Snapgrab after quit, nor any unreaped meanwhile;
-# one that hangs and ignores SIGTERM is killed once switched off, and at quit, which does
-# not wait for it long.
+# nor does a Tintwell that is killed; one that hangs and ignores SIGTERM is killed once
+# switched off, and at quit, which does not wait for it long.
 # Usage: snapgrab_ends_under_x_test.sh PATH_TO_TINTWELL
 set -u
 tintwell=${1:?path to Tintwell}
@@ -65,6 +65,16 @@ quit
 echo "quit after fifty switches on and off in $took ms"
 sleep 0.5
 [ "$(count)" = 0 ] || fail "after quit: $(count) Snapgrabs run on"
+
+tw_start_tintwell "$tintwell"
+tw_click $spoit
+sleep 2.5
+[ "$(count)" = 1 ] || fail "before the kill: $(count) Snapgrabs, want 1"
+kill -KILL "$app_pid"
+wait "$app_pid" 2>/dev/null
+tw_untrack "$app_pid"
+for _ in $(seq 20); do [ "$(count)" = 0 ] && break; sleep 0.1; done
+[ "$(count)" = 0 ] || fail "a Snapgrab outlives the Tintwell that was killed"
 
 # A Snapgrab stand-in that hangs and ignores SIGTERM.
 app=$work/app
