@@ -83,7 +83,7 @@ int OpenDescriptors() {
         const std::string path = "/proc/self/fd/" + std::to_string(fd);
         if (::readlink(path.c_str(), link, sizeof link - 1) <= 0) continue;
         const std::string target = link;
-        n += target.rfind("/memfd:test-capture", 0) == 0 || target.rfind("pipe:", 0) == 0;
+        n += target.find("test-capture") != std::string::npos;
     }
     return n;
 }
@@ -169,12 +169,14 @@ TEST(CaptureReceiveTest, AnythingButOneWholeSealedPictureIsRefusedWithItsReason)
              Send(p.helpers, Described(), sizeof(Handover), {PictureFile(whole, kSealed), PictureFile(whole, kSealed)});
          },
          "2 files, not one"},
-        {"a pipe",
-         [](Pair& p) {
-             int pipe[2];
-             ASSERT_EQ(::pipe2(pipe, O_CLOEXEC), 0);
-             Send(p.helpers, Described(), sizeof(Handover), {pipe[0]});
-             ::close(pipe[1]);
+        {"a plain file of the picture's size",
+         [&](Pair& p) {
+             const std::string name = testing::TempDir() + "test-capture-file";
+             const int file = ::open(name.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+             ASSERT_GE(file, 0);
+             ASSERT_EQ(::ftruncate(file, off_t(whole)), 0);
+             ::unlink(name.c_str());
+             Send(p.helpers, Described(), sizeof(Handover), {file});
          },
          "not in a sealed memory file"},
         {"a file it may still write",
