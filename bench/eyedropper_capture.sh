@@ -98,7 +98,7 @@ for size in ${sizes//,/ }; do
     xdotool mousemove "$((ox + 761))" "$((oy + 112))" click 1 mousemove 250 "$py"
     wait "$watch"
     seen=$(cat "$work/seen")
-    if [ "$seen" = timeout ]; then first=timeout; else first=$(((seen - clicked) / 1000000)); fi
+    if [ "$seen" = timeout ]; then first="none within 15 s"; else first="$(((seen - clicked) / 1000000)) ms"; fi
     sleep 1
     tw_hwm=$(status_kb "$app_pid" VmHWM)
     sg_hwm=0
@@ -109,15 +109,16 @@ for size in ${sizes//,/ }; do
     wait "$bare_ping" "$own_ping"
     bare_gap=$(awk '$1 == "stall" { print $2 }' "$work/bare.ping")
     own_gap=$(awk '$1 == "stall" { print $2 }' "$work/own.ping")
-    printf '%s run %d: first reading %s ms after the switch; longest ping gap: bare window %s ms, Tintwell %s ms; peak RSS: Tintwell %s MB, Snapgrab %s MB\n' \
+    printf '%s run %d: first reading %s after the switch; longest ping gap: bare window %s ms, Tintwell %s ms; peak RSS: Tintwell %s MB, Snapgrab %s MB\n' \
       "$size" "$r" "$first" "$bare_gap" "$own_gap" "$(mb "$tw_hwm")" "$(mb "$sg_hwm")"
-    firsts+=("${first/timeout/999999}") bare_gaps+=("$bare_gap") own_gaps+=("$own_gap")
+    first=${first% ms}
+    firsts+=("${first/none within 15 s/999999}") bare_gaps+=("$bare_gap") own_gaps+=("$own_gap")
     xdotool mousemove "$((ox + 761))" "$((oy + 112))" click 1
     sleep 1
   done
-  first=$(median "${firsts[@]}")
-  [ "$first" = 999999 ] && first="none within 15 s"
-  echo "$size median: first reading $first ms; ping gap bare $(median "${bare_gaps[@]}") ms, Tintwell $(median "${own_gaps[@]}") ms"
+  first="$(median "${firsts[@]}") ms"
+  [ "$first" = "999999 ms" ] && first="none within 15 s"
+  echo "$size median: first reading $first; ping gap bare $(median "${bare_gaps[@]}") ms, Tintwell $(median "${own_gaps[@]}") ms"
   grep -q 'no picture' "$work/log" && sed 's/^/  log: /' "$work/log" | sort -u | head -n 3
   kill "$app_pid" 2>/dev/null
   wait "$app_pid" 2>/dev/null
