@@ -1,14 +1,18 @@
 // One eyedropper tick in the offscreen window: the sample under the pointer, the new
 // 60 by 60 close-up with its mark, the read-outs and the swatch; with and without the
-// Alt catch that also writes the clipboard; and with the repaint of what it changed.
+// Alt catch that also writes the clipboard; with the repaint of what it changed; and over an
+// 8K capture as Snapgrab hands it over.
 // A tick comes every 30 ms and must stay well under a millisecond.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QImage>
 #include <QWidget>
 #include <QtTest/QTest>
+
+#include <vector>
 
 #include "bench/BenchSupport.h"
 #include "shell/App.h"
@@ -44,8 +48,23 @@ MainWindow& SamplingWindow() {
     return MainWindow::Shared();
 }
 
-void Tick(benchmark::State& state, bool alt, bool shown = false) {
+// A screen picture as a capture comes from Snapgrab: 8K of RGB32, read-only, shared as it is.
+platform::PicturePtr HandedOverCapture() {
+    constexpr int kWidth = 7680, kHeight = 4320;
+    static std::vector<uint32_t> pixels = [] {
+        std::vector<uint32_t> p(size_t(kWidth) * kHeight);
+        for (size_t i = 0; i < p.size(); ++i) p[i] = 0xFF000000u | uint32_t(i * 2654435761u >> 8);
+        return p;
+    }();
+    const QImage image(reinterpret_cast<const uchar*>(pixels.data()), kWidth, kHeight, kWidth * 4,
+                       QImage::Format_RGB32);
+    return platform::Picture::FromImage(image);
+}
+
+void Tick(benchmark::State& state, bool alt, bool shown = false, platform::PicturePtr screen = nullptr) {
     MainWindow& w = SamplingWindow();
+    const platform::PicturePtr kept = w.screenPicture;
+    if (screen) w.screenPicture = screen;
     if (alt)
         QTest::keyPress(w.Surface(), Qt::Key_Alt, Qt::AltModifier);
     if (shown) {
@@ -67,6 +86,7 @@ void Tick(benchmark::State& state, bool alt, bool shown = false) {
     if (shown && count.paints < state.iterations() / 2) state.SkipWithError("the ticks were not painted");
     if (alt) QTest::keyRelease(w.Surface(), Qt::Key_Alt, Qt::NoModifier);
     benchmark::DoNotOptimize(w.SystemColor);
+    w.screenPicture = kept;
 }
 
 void BM_EyedropperTick(benchmark::State& state) { Tick(state, false); }
@@ -77,6 +97,9 @@ BENCHMARK(BM_EyedropperTickWithCatch)->Unit(benchmark::kMicrosecond);
 
 void BM_EyedropperTickPainted(benchmark::State& state) { Tick(state, false, true); }
 BENCHMARK(BM_EyedropperTickPainted)->Unit(benchmark::kMicrosecond);
+
+void BM_EyedropperTickOnAHandedOverCapture(benchmark::State& state) { Tick(state, false, false, HandedOverCapture()); }
+BENCHMARK(BM_EyedropperTickOnAHandedOverCapture)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# How long Snapgrab takes to hand its capture of a busy screen to a reader, under a private
-# X server of the given size: from its start until the clipboard offers the picture, and from
-# the reader's request until the whole picture has arrived (what the eyedropper waits for).
+# How long Snapgrab takes to offer its capture of a busy screen on the clipboard to other
+# programs, under a private X server of the given size: from its start until the clipboard
+# offers the picture, and from a reader's request until the whole picture has arrived. (The
+# eyedropper takes the capture from Snapgrab directly: bench/eyedropper_capture.sh.)
 # The screen shows a photo-like picture with fine noise, which PNG compresses poorly. The
-# picture is asked for as TYPE: the eyedropper reads image/bmp (before, image/png).
+# picture is asked for as TYPE.
 # Usage: bench/snapgrab_handover.sh [-n RUNS (5)] [-s WxH (7680x4320)] [-t TYPE] [SNAPGRAB]
 set -u
 

@@ -25,6 +25,7 @@
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Fonts.h"
+#include "platform/Process.h"
 
 #include <cerrno>
 
@@ -346,6 +347,8 @@ int Runtime::Exec(Application& app) {
         QTimer::singleShot(0, &impl_->app,
                            [&app, file] { Dispatch("App.Event_OpenDocument", [&] { app.Event_OpenDocument(file); }); });
     const int code = impl_->app.exec();
+    // Helpers of ours do not outlive the program, nor hold its quit up for long.
+    Process::EndChildren(std::chrono::milliseconds(500));
     return code == 0 && app.CloseFailed() ? 1 : code;
 }
 

@@ -166,7 +166,10 @@ std::shared_ptr<Picture> Picture::Open(const fs::path& file) {
 std::shared_ptr<Picture> Picture::FromImage(const QImage& image) {
     if (image.isNull()) return nullptr;
     auto p = std::make_shared<Picture>(image.width(), image.height(), true);
-    p->state_->image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // The two forms the drawing code reads straight are kept, shared: a screen capture is
+    // not copied.
+    const bool direct = image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_RGB32;
+    p->state_->image = direct ? image : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     p->state_->onlyRects = false;
     return p;
 }

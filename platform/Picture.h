@@ -69,6 +69,7 @@ public:
     // Layer use: what the picture shows (mask applied), as an ARGB image.
     const QImage& Image() const;
     QImage& MutableImage();  // drawing target; marks the shown image stale
+    // Shares an RGB32 or premultiplied ARGB32 image as it is; converts any other.
     static std::shared_ptr<Picture> FromImage(const QImage& image);
     // Paints the picture's area `area` (in p's coordinates, the picture placed at `at`)
     // straight from the rectangles it was asked to fill, when that is all it holds and it

@@ -1,5 +1,8 @@
 #pragma once
 // Shared between the layer's own files.
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -45,6 +48,23 @@ bool Compositing();
 // into the pixels a Picture keeps. Read by name: left to guess, the reader would load every
 // image plugin to ask each whether it knows the data.
 QImage DecodeClipboardPicture(QByteArrayView bytes, const char* format);
+
+// The largest screen capture taken, in device pixels, and how many of them make a point.
+struct CaptureBounds {
+    int width = 0, height = 0;
+    double scale = 1.0;
+};
+// A capture handed over, its pixels over the helper's memory file (one pixel a point), or
+// why none was.
+struct Received {
+    QImage image;
+    std::string failure;
+};
+// The one hand-over of the process `helper` on `socket`, awaited until the deadline, while
+// `helperEnded` says no and `stop` is not set.
+Received ReceiveCapture(int socket, long long helper, const std::function<bool()>& helperEnded,
+                        const CaptureBounds& bounds, std::chrono::steady_clock::time_point deadline,
+                        const std::atomic<bool>& stop);
 }  // namespace detail
 
 }  // namespace platform

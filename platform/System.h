@@ -6,7 +6,6 @@
 
 #include "platform/Color.h"
 #include "platform/Picture.h"
-#include "platform/Process.h"
 
 namespace platform {
 
@@ -14,34 +13,9 @@ namespace Clipboard {
 void SetText(const std::string& text);
 std::string Text();
 // The picture on the clipboard, or nullptr when it holds none, read through Qt: under X this
-// waits for the clipboard's owner, so the program reads its helper's capture through
-// CaptureRead, which uses this only where the clipboard is the process's own.
+// waits for the clipboard's owner. The eyedropper's capture never comes this way on a
+// display (platform/Capture.h).
 PicturePtr GetPicture();
-
-// The picture of the screen that a helper we started leaves on the clipboard, marked with
-// the token we passed it (platform/CaptureMark.h): a picture that any other program put there
-// is never read. It never holds up the event loop. Under X it runs on a thread of its own:
-// while the helper runs, and at most 10 s in all, it waits for the helper to take the
-// clipboard and hand its picture over; each other owner is asked once whether it holds the
-// helper's picture, and one that leaves that question unanswered for a second is never asked
-// again. Offscreen it is done as soon as it is made.
-class CaptureRead {
-public:
-    CaptureRead(std::shared_ptr<const Process> helper, std::string token);
-    ~CaptureRead();  // a read still under way is let go
-    CaptureRead(const CaptureRead&) = delete;
-    CaptureRead& operator=(const CaptureRead&) = delete;
-    bool Done() const;
-    // Once done: the picture, or nullptr when none came.
-    PicturePtr Take();
-    // Once done without a picture: why, as a phrase ("it ended without leaving one").
-    std::string Failure() const;
-
-private:
-    struct State;
-    std::shared_ptr<State> state_;
-    PicturePtr picture_;
-};
 }  // namespace Clipboard
 
 // Modifier keys: in a press's own handler code, the state the press came with; otherwise,

@@ -13,6 +13,7 @@
 #include "platform/Controls.h"
 #include "platform/ControlSet.h"
 #include "platform/Picture.h"
+#include "platform/Capture.h"
 #include "platform/System.h"
 #include "platform/Window.h"
 #include "platform/audio/Speech.h"
@@ -85,11 +86,13 @@ public:
     bool spoitFlag = true;
     platform::PicturePtr windowBPicture;
     platform::PicturePtr screenPicture;
-    // The Snapgrab last started, with the token that marks its capture as the one it made.
-    std::shared_ptr<const platform::Process> snapgrab;
+    // The Snapgrab last started, with the token it offers beside its picture on the clipboard.
+    // It is ended once it is no longer needed: when a newer one starts, when the eyedropper
+    // is switched off, when the read of its capture fails, at the latest at quit.
+    std::shared_ptr<const platform::CaptureHelper> snapgrab;
     std::string snapgrabToken;
-    // The read of Snapgrab's capture off the clipboard, while it is under way.
-    std::unique_ptr<platform::Clipboard::CaptureRead> screenShotRead;
+    // The read of Snapgrab's capture, while it is under way.
+    std::unique_ptr<platform::CaptureRead> screenShotRead;
     // Lays the capture into screenPicture once its read has ended.
     void TakeScreenShot();
 

@@ -1,10 +1,9 @@
-// The eyedropper: its switch, the capture that Snapgrab leaves on the clipboard, the
-// 30 ms sampling tick with its close-up and read-outs, and the caught-colour swatch.
+// The eyedropper: its switch, the capture that Snapgrab hands over, the 30 ms sampling tick
+// with its close-up and read-outs, and the caught-colour swatch.
 #include <cstdio>
 #include <memory>
 #include <random>
 
-#include "platform/CaptureMark.h"
 #include "platform/ColorCode.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
@@ -70,11 +69,12 @@ std::string NewToken() {
 }  // namespace
 
 void MainWindow::Snapgrab() {
+    // The older one's picture is superseded: a read of it already under way goes on.
+    if (snapgrab) snapgrab->End();
     // Start reports a missing or unstartable Snapgrab; the eyedropper goes on with
     // whatever the screen picture holds.
     snapgrabToken = NewToken();
-    snapgrab = platform::Process::Start(platform::Files::FolderForEmptyPath() / "Snapgrab.app",
-                                        {platform::capture::kTokenOption, snapgrabToken});
+    snapgrab = platform::CaptureHelper::Start(platform::Files::FolderForEmptyPath() / "Snapgrab.app", snapgrabToken);
 }
 
 // Switch.
@@ -90,6 +90,10 @@ bool MainWindow::SpoitCV_MouseDown(platform::Canvas& c, int, int) {
         c.SetBackdrop(resources::Spoit11());
         ColorTimer.SetRunMode(platform::Timer::Off);
         ColorTimer1.SetRunMode(platform::Timer::Off);
+        // The code of the colour replaces its picture on the clipboard at the release.
+        screenShotRead.reset();
+        if (snapgrab) snapgrab->End();
+        snapgrab.reset();
     }
     return true;
 }
@@ -114,7 +118,7 @@ void MainWindow::SpoitCV_MouseExit(platform::Canvas& c) {
 
 void MainWindow::ColorTimer1_Action(platform::Timer&) {
     // The sampling goes on meanwhile, on what the screen picture already holds.
-    screenShotRead = std::make_unique<platform::Clipboard::CaptureRead>(snapgrab, snapgrabToken);
+    screenShotRead = std::make_unique<platform::CaptureRead>(snapgrab, snapgrabToken);
     TakeScreenShot();
     ColorTimer.SetRunMode(platform::Timer::Multiple);
 }
@@ -123,8 +127,9 @@ void MainWindow::TakeScreenShot() {
     if (!screenShotRead || !screenShotRead->Done()) return;
     if (const PicturePtr shot = screenShotRead->Take()) {
         // Snapgrab hands over one pixel per point; a smaller picture covers only the top left.
-        // One of the screen's size is taken as it is: drawing 8K of it would hold up the window.
-        if (screenPicture && shot->Width() == screenPicture->Width() && shot->Height() == screenPicture->Height())
+        // One that covers the whole screen picture (all of the display's screens, perhaps)
+        // is taken as it is: drawing 8K of it would hold up the window.
+        if (screenPicture && shot->Width() >= screenPicture->Width() && shot->Height() >= screenPicture->Height())
             screenPicture = shot;
         else if (screenPicture)
             screenPicture->GetGraphics().DrawPicture(*shot, 0, 0);

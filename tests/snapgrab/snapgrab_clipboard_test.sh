@@ -1,7 +1,8 @@
 #!/bin/bash
 # Runs Snapgrab on a private Xvfb screen with a known root pattern and checks what it serves
-# on the clipboard (the same picture as PNG and as BMP, and the token it was given), that it
-# hands the clipboard over and exits, and that it fails loudly.
+# on the clipboard (the same picture as PNG and as BMP, and the token it was given), also
+# where the server offers no shared memory, that it hands the clipboard over and exits, and
+# that it fails loudly.
 # Usage: snapgrab_clipboard_test.sh PATH_TO_SNAPGRAB
 set -u
 
@@ -26,7 +27,8 @@ cat > "$work/tile.xbm" <<'XBM'
 static unsigned char tile_bits[] = {
   0x07, 0x01, 0x01, 0x01, 0x01, 0x00, 0x00, 0x00 };
 XBM
-xsetroot -bitmap "$work/tile.xbm" -fg "#$fg" -bg "#$bg" || { echo "FAIL: xsetroot"; exit 1; }
+pattern() { xsetroot -bitmap "$work/tile.xbm" -fg "#$fg" -bg "#$bg" || { echo "FAIL: xsetroot"; exit 1; }; }
+pattern
 
 clipboard_targets() { xclip -selection clipboard -t TARGETS -o 2>/dev/null; }
 
@@ -125,6 +127,32 @@ wait_exit "$second" 100
 got=$(xclip -selection clipboard -o 2>/dev/null)
 [ "$got" = FFFFFF ] || fail "clipboard text is '$got' after the hand-over"
 
+# Without shared memory the server sends the pixels itself.
+kill "$tw_xvfb_pid"
+wait "$tw_xvfb_pid" 2>/dev/null
+tw_start_xvfb ${width}x${height}x24 -extension MIT-SHM
+pattern
+start_snapgrab
+if kill -0 "$snap_pid" 2>/dev/null; then
+  check_capture "without shared memory" image/bmp
+else
+  fail "Snapgrab without shared memory ended before offering the picture"
+fi
+kill "$snap_pid" 2>/dev/null
+
+# A screen of 16 bits a pixel, in colours it holds exactly.
+kill "$tw_xvfb_pid"
+wait "$tw_xvfb_pid" 2>/dev/null
+fg=FF00FF bg=00FFFF
+tw_start_xvfb ${width}x${height}x16
+pattern
+start_snapgrab
+if kill -0 "$snap_pid" 2>/dev/null; then
+  check_capture "16 bits a pixel" image/bmp
+else
+  fail "Snapgrab on a 16-bit screen ended before offering the picture"
+fi
+
 if [ -s "$work/snapgrab.err" ]; then
   echo "Snapgrab stderr on the good runs:"; cat "$work/snapgrab.err"
 fi
@@ -139,7 +167,7 @@ while read -r -a fields; do
   fi
 done <<CASES
 no-display DISPLAY=:$((${DISPLAY#:} + 1000)) QT_QPA_PLATFORM=xcb
-empty-grab QT_QPA_PLATFORM=minimal
+no-clipboard QT_QPA_PLATFORM=minimal
 CASES
 # Standard error a pipe that no one reads (Tintwell's launcher gone): the failure still ends
 # with its exit code, not with SIGPIPE.
@@ -147,8 +175,9 @@ tw_closed_pipe
 DISPLAY=:$((${DISPLAY#:} + 1000)) QT_QPA_PLATFORM=xcb timeout 30 "$snapgrab" >/dev/null 2>&"$closed_pipe"
 status=$?
 [ "$status" = 1 ] || fail "no display, stderr a closed pipe: exit $status, want 1"
-# A token that is no hexadecimal number, or none after the option.
-for args in "--token not-hex" "--token"; do
+# A token that is no hexadecimal number, or none after the option; a hand-over descriptor
+# that is no number, or not open (its starter gone).
+for args in "--token not-hex" "--token" "--handover-fd x" "--handover-fd" "--handover-fd 9"; do
   # shellcheck disable=SC2086
   timeout 30 "$snapgrab" $args >/dev/null 2>"$work/err"
   status=$?

@@ -4,7 +4,7 @@
 #   tw_require_tools TOOL[:PACKAGE]...  skip (77) without Xvfb, fail when a tool is missing
 #   tw_make_work         the scratch folder $work, private data and runtime folders, cleanup
 #   tw_track PID / tw_untrack PID       what the cleanup ends, besides the X server
-#   tw_start_xvfb [WxHxD]               a server of our own; exports DISPLAY
+#   tw_start_xvfb [WxHxD [ARG...]]      a server of our own, with these arguments; exports DISPLAY
 #   tw_find_window / tw_wait_window     the shown Tintwell main window ($wid)
 #   tw_start_tintwell PATH [SETTLE]     start it as $app_pid, wait for it and locate it
 #   tw_locate WID        the window content's top-left on the screen in $ox, $oy
@@ -68,7 +68,9 @@ tw_untrack() {
 }
 
 tw_start_xvfb() {
-  Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 "${1:-1280x1024x24}" 3>"$work/display" 2>"$work/xvfb.log" &
+  # Emptied first: a server started again must not be taken for the one before it.
+  : >"$work/display"
+  Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 "${1:-1280x1024x24}" "${@:2}" 3>"$work/display" 2>"$work/xvfb.log" &
   tw_xvfb_pid=$!
   local _
   for _ in $(seq 100); do

@@ -1,8 +1,8 @@
 #!/bin/bash
 # The real program under a private X server while a clipboard owner never answers: switching
 # the eyedropper on and pressing the window background leave the window answering (the
-# longest unanswered ping is printed and bounded), the owner is asked only once over both
-# reads, the eyedropper goes on sampling, and SIGTERM quits at once.
+# longest unanswered ping is printed and bounded), the owner is never asked (the capture
+# does not come through the clipboard), the eyedropper samples, and SIGTERM quits at once.
 # Usage: silent_owner_under_x_test.sh PATH_TO_TINTWELL PATH_TO_SILENT_OWNER
 set -u
 tintwell=${1:?path to Tintwell}
@@ -19,7 +19,7 @@ tw_start_tintwell "$tintwell"
 owner_pid=$!
 tw_track "$owner_pid"
 sleep 0.5
-tw_click 761 112   # the eyedropper on: Snapgrab, then the capture is read off the clipboard
+tw_click 761 112   # the eyedropper on: Snapgrab, then its capture is read
 sleep 3
 tw_click 12 500    # a press on the background while it is on: read again
 wait "$owner_pid"
@@ -28,7 +28,7 @@ stall=$(awk '$1 == "stall" { print $2 }' "$work/stall")
 requests=$(awk '$1 == "requests" { print $2 }' "$work/stall")
 echo "longest unanswered ping: ${stall:-?} ms; requests to the silent owner: ${requests:-?}"
 [ -n "$stall" ] && [ "$stall" -lt 1000 ] || fail "the window stopped answering for ${stall:-?} ms"
-[ "$requests" = 1 ] || fail "the silent owner was asked ${requests:-?} times, want once"
+[ "$requests" = 0 ] || fail "the silent owner was asked ${requests:-?} times, want never"
 
 # Sampling goes on: the close-up shows the screen under the pointer.
 tw_to 5 5; sleep 0.5

@@ -197,7 +197,8 @@ tw_click $spoit
 quit
 
 # A Snapgrab that ends without a capture is given up at once; one that never hands a capture
-# over, after 10 s. Either way the reason is on standard error and the program goes on.
+# over, after 10 s, and is then ended. Either way the reason is on standard error and the
+# program goes on.
 gives_up() {  # what reason tenths, with the Snapgrab stand-in written
   : >"$work/log"
   tw_start_tintwell "$slow/Tintwell.app/Contents/bin/Tintwell"
@@ -206,6 +207,9 @@ gives_up() {  # what reason tenths, with the Snapgrab stand-in written
   grep -q "no picture of the screen from Snapgrab ($2" "$work/log" ||
     fail "$1: no reason within $3 tenths of a second: $(cat "$work/log")"
   kill -0 "$app_pid" 2>/dev/null || fail "$1: the program ended"
+  if [ -s "$work/hung" ]; then
+    tw_ends_within "$(cat "$work/hung")" 20 || fail "$1: it runs on after its read was given up"
+  fi
   tw_click $spoit
   quit
 }
@@ -213,6 +217,5 @@ printf '#!/bin/sh\nexit 1\n' >"$slow/Snapgrab.app/Contents/bin/Snapgrab"
 gives_up "a Snapgrab that ends at once" "it ended without leaving one" 30
 printf '#!/bin/sh\necho $$ >"%s"\nexec sleep 60\n' "$work/hung" >"$slow/Snapgrab.app/Contents/bin/Snapgrab"
 gives_up "a Snapgrab that never hands a capture over" "none came within 10 s" 140
-kill "$(cat "$work/hung")" 2>/dev/null
 
 tw_finish
