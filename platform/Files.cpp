@@ -256,6 +256,34 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::string* error) {
     }
 }
 
+FolderLock::FolderLock(const fs::path& folder, std::chrono::milliseconds wait) {
+    fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0) {
+        why_ = std::strerror(errno);
+        return;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) {
+            state_ = State::Unsupported;
+            why_ = std::strerror(errno);
+            return;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            state_ = State::Busy;
+            why_ = "another program held it for " + std::to_string(wait.count()) + " ms";
+            return;
+        }
+        ::usleep(5000);
+    }
+    state_ = State::Held;
+}
+
+FolderLock::~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
 }  // namespace Files
 
 }  // namespace platform

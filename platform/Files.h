@@ -1,6 +1,7 @@
 #pragma once
 // The program's files and folders, reading and writing files safely, and launching other
 // programs.
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -38,6 +39,31 @@ std::optional<std::string> ReadText(const std::filesystem::path& file, std::stri
 // file.bad.2, file.bad.3 and on, never over an existing one; the new path, or nothing.
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file,
                                                std::string* error = nullptr);
+
+// Held while a save reads and replaces the files of a folder, so that programs saving there at
+// once take turns. The folder itself is locked: no file is made for it, and the kernel lets
+// the lock go with the process.
+class FolderLock {
+public:
+    enum class State {
+        Held,
+        Busy,         // another held it for the whole wait
+        Unsupported,  // the folder's file system takes no lock: nothing can be held there
+        Failed,       // the folder could not be opened
+    };
+    FolderLock(const std::filesystem::path& folder, std::chrono::milliseconds wait);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    State Taken() const { return state_; }
+    // Why it is not held.
+    const std::string& Why() const { return why_; }
+
+private:
+    int fd_ = -1;
+    State state_ = State::Failed;
+    std::string why_;
+};
 }  // namespace Files
 
 }  // namespace platform
