@@ -24,11 +24,14 @@ bool Launch(const std::filesystem::path& item, bool activate = true);
 // Test use: the process the last successful Launch started; 0 before any.
 long long LastLaunchedProcess();
 // Replaces the file in one step: written to a temporary file beside it, "<name>.saving.XXXXXX",
-// that is renamed over it once every write, the flush to disk and the close succeeded; on any
+// that takes its place once every write, the flush to disk and the close succeeded; on any
 // failure the old file stays as it was and the temporary file goes. Such files that an earlier
 // save left behind are removed first. Writes only where the path, or the target of a link
 // there, is a regular file or does not exist: a FIFO, a device or a folder is left as it is
-// and the write fails.
+// and the write fails, and so does a link to a file of another user. The file is judged as it
+// stands in its folder, and the one replaced is the one judged: one put there meanwhile is
+// left as it is and the write fails. The new file keeps the old one's permissions, readable
+// and writable by its owner.
 bool WriteAtomically(const std::filesystem::path& file, const std::string& content,
                      std::string* error = nullptr);
 // The whole text of a regular file (or of a link's regular target) of at most maxBytes.

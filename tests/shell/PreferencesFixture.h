@@ -3,8 +3,10 @@
 // file's text read and written as another copy of the program would.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -45,6 +47,19 @@ inline Color SavedColor(const fs::path& file, int i) {
         platform::JSONObject::Parse(Slurp(file)).StringValue("MColor" + std::to_string(i)), c));
     return c;
 }
+
+// Faults planted in the rename that puts a saved file in place (SavedFileTest.cpp): while
+// one is held, that rename fails with its error, or first runs its step.
+struct RenameFault {
+    explicit RenameFault(int error) { g_error = error; }
+    explicit RenameFault(std::function<void()> before) { g_before = std::move(before); }
+    ~RenameFault() {
+        g_error = 0;
+        g_before = nullptr;
+    }
+    static std::atomic<int> g_error;
+    static std::function<void()> g_before;
+};
 
 class PreferencesTest : public ::testing::Test {
 protected:

@@ -367,6 +367,12 @@ TEST_F(PreferencesTest, AFailedSaveKeepsTheOldFileAndSaysWhy) {
              return saved;
          },
          "Permission denied", {}},
+        {"a rename that fails",
+         [](App& a) {
+             RenameFault fault(EIO);
+             return a.SavePreferences();
+         },
+         "Input/output error", {}},
         {"an earlier save killed before its rename", [](App& a) { return a.SavePreferences(); }, "",
          {"Tintwell.json.saving.Ab12Yz", "Tintwell.json.backup", "Tintwell.json.saving.mine"}},
     };
