@@ -77,11 +77,13 @@ Reading Read(const fs::path& file) {
         return Faulty(std::move(r), std::string("not valid: ") + e.what());
     }
     r.text = std::move(*text);
-    // Each member stands alone: a bad one leaves the others.
+    // Each member stands alone: a bad one leaves the others. A swatch holds only opaque
+    // colours, and the file only what a swatch held: a member with an alpha byte is none that
+    // was written here, and no pick could give its colour back.
     for (int i = 0; i < kCount; ++i) {
         platform::Color c;
         try {
-            if (platform::ColorFromText(json.StringValue(Key(i)), c))
+            if (platform::ColorFromText(json.StringValue(Key(i)), c) && c.Alpha() == 0)
                 r.members[size_t(i)] = c;
             else
                 r.problems.push_back(Key(i) + " is not a colour");

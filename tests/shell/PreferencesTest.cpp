@@ -94,6 +94,9 @@ TEST_F(PreferencesTest, BadFilesOrMembersLeaveThoseSwatchesWhite) {
         {"members missing", "{\"MColor1\":\"&h0000FF00\"}", {1}},
         {"a number instead of a string", "{\"MColor0\":65280,\"MColor2\":\"&h0000FF00\"}", {2}},
         {"one malformed colour", allButThree, allButThreeGreen},
+        {"colours with an alpha byte",
+         "{\"MColor0\":\"&hFF00FF00\",\"MColor1\":\"&h8000FF00\",\"MColor2\":\"&h0000FF00\",\"MColor3\":\"&h0100FF00\"}",
+         {2}},
     };
     for (const Case& c : cases) {
         Write(file_, c.text);
