@@ -9,6 +9,7 @@
 #   tw_start_tintwell PATH [SETTLE]     start it as $app_pid, wait for it and locate it
 #   tw_locate WID        the window content's top-left on the screen in $ox, $oy
 #   tw_pixel / tw_to / tw_click X Y     at a window point of that content
+#   tw_field X Y         the text of the field there, copied through the clipboard
 #   tw_wait_clipboard_png TRIES          wait for a PNG picture on the clipboard
 #   tw_shift_drag X1 Y1 X2 Y2           a real drag with Shift held, in eight steps
 #   tw_choose_help       Help from Tintwell's menu bar
@@ -128,6 +129,13 @@ tw_pixel() {
 }
 tw_to() { xdotool mousemove "$((ox + $1))" "$((oy + $2))"; }
 tw_click() { tw_to "$1" "$2"; sleep 0.1; xdotool click 1; sleep 0.3; }
+tw_field() {
+  printf '' | xclip -selection clipboard -i
+  tw_click "$1" "$2"
+  xdotool key ctrl+a ctrl+c
+  sleep 0.2
+  xclip -selection clipboard -o 2>/dev/null
+}
 # True once the clipboard offers a PNG picture, within TRIES tenths of a second.
 tw_wait_clipboard_png() {
   local _
