@@ -25,6 +25,7 @@
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Fonts.h"
+#include "platform/Private.h"
 
 #include <cerrno>
 
@@ -302,6 +303,8 @@ int Runtime::Exec(Application& app) {
         QTimer::singleShot(0, &impl_->app,
                            [&app, file] { Dispatch("App.Event_OpenDocument", [&] { app.Event_OpenDocument(file); }); });
     const int code = impl_->app.exec();
+    // A clipboard manager that does not finish taking the clipboard holds up no quit.
+    detail::HandClipboardOver(std::chrono::milliseconds(1000));
     return code == 0 && app.CloseFailed() ? 1 : code;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Shared between the layer's own files.
+#include <chrono>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -45,6 +46,10 @@ bool Compositing();
 // into the pixels a Picture keeps. Read by name: left to guess, the reader would load every
 // image plugin to ask each whether it knows the data.
 QImage DecodeClipboardPicture(QByteArrayView bytes, const char* format);
+// At quit, under X: what the program holds on the clipboard goes to the desktop's clipboard
+// manager, if one runs, waited for `within` at most; then the program holds the clipboard no
+// more, so that Qt, as it ends, waits on no manager.
+void HandClipboardOver(std::chrono::milliseconds within);
 }  // namespace detail
 
 }  // namespace platform
