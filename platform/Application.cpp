@@ -26,6 +26,7 @@
 #include "platform/Files.h"
 #include "platform/Fonts.h"
 #include "platform/Process.h"
+#include "platform/Private.h"
 
 #include <cerrno>
 
@@ -111,45 +112,6 @@ std::vector<std::filesystem::path> TakeDocumentArguments(int& argc, char** argv)
 }
 
 namespace detail {
-std::string DisplayKey(std::string_view plugin, const std::function<const char*(const char*)>& env) {
-    auto value = [&](const char* name) -> std::string_view {
-        const char* v = env(name);
-        return v ? v : "";
-    };
-    std::string_view server;
-    std::string local;
-    if (plugin == "xcb") {
-        // "host:number.screen": the screens of one server are one display, and "unix:0" is ":0".
-        server = value("DISPLAY");
-        const size_t colon = server.rfind(':');
-        if (colon != std::string_view::npos) {
-            std::string_view host = server.substr(0, colon), number = server.substr(colon + 1);
-            if (host == "unix") host = {};
-            number = number.substr(0, number.find('.'));
-            local = std::string(host) + ":" + std::string(number);
-            server = local;
-        }
-    } else if (plugin == "wayland") {
-        server = value("WAYLAND_DISPLAY");
-        if (server.empty()) server = "wayland-0";
-    }
-    std::string key(plugin);
-    if (!server.empty()) key += "-";
-    for (const char c : server) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                           c == '.' || c == '_' || c == ':' || c == '-';
-        if (plain) {
-            key += c;
-            continue;
-        }
-        static constexpr char kHex[] = "0123456789ABCDEF";
-        key += '%';
-        key += kHex[(unsigned char)c >> 4];
-        key += kHex[(unsigned char)c & 15];
-    }
-    return key;
-}
-
 std::string DisplayPluginAtStart(const std::function<const char*(const char*)>& env) {
     auto value = [&](const char* name) -> std::string_view {
         const char* v = env(name);
@@ -164,11 +126,6 @@ std::string DisplayPluginAtStart(const std::function<const char*(const char*)>& 
     return value("DISPLAY").empty() ? "" : "xcb";
 }
 }  // namespace detail
-
-std::string DisplayKey() {
-    return detail::DisplayKey(QGuiApplication::platformName().toStdString(),
-                              [](const char* name) { return std::getenv(name); });
-}
 
 namespace {
 // Linking the display plugin is some 4 ms of the application object's start (Qt's own
@@ -349,6 +306,8 @@ int Runtime::Exec(Application& app) {
     const int code = impl_->app.exec();
     // Helpers of ours do not outlive the program, nor hold its quit up for long.
     Process::EndChildren(std::chrono::milliseconds(500));
+    // A clipboard manager that does not finish taking the clipboard holds up no quit.
+    detail::HandClipboardOver(std::chrono::milliseconds(1000));
     return code == 0 && app.CloseFailed() ? 1 : code;
 }
 

@@ -12,7 +12,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <vector>
 
 #include "platform/Errors.h"
@@ -84,113 +83,7 @@ void SetError(std::string* error, const std::string& text) {
     if (error) *error = text;
 }
 
-// What may be written: nothing there yet, a regular file, or a link to either.
-bool Writable(const fs::path& file, std::string* error) {
-    std::error_code ec;
-    const fs::file_status at = fs::symlink_status(file, ec);
-    if (at.type() == fs::file_type::not_found) return true;
-    const fs::file_status target = fs::is_symlink(at) ? fs::status(file, ec) : at;
-    if (target.type() == fs::file_type::not_found || fs::is_regular_file(target)) return true;
-    SetError(error, file.string() + " is not a regular file");
-    return false;
-}
-
-// The temporary file of a save sits beside its target as "<name>.saving.XXXXXX".
-constexpr const char* kSavingInfix = ".saving.";
-
-// Temporary files that an earlier save left behind (killed before its rename): only
-// regular files of ours with the save's name, and none that a save still holds locked.
-void ClearLeftovers(const fs::path& folder, const std::string& name) {
-    const std::string prefix = name + kSavingInfix;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string entry = it->path().filename().string();
-        if (entry.size() != prefix.size() + 6 || entry.compare(0, prefix.size(), prefix) != 0) continue;
-        const int fd = ::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) continue;
-        struct stat st {};
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
-            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
-            ::unlink(it->path().c_str());
-        ::close(fd);
-    }
-}
-
-// The process's umask, read without setting it: a save runs beside other threads, whose
-// files made meanwhile would get none.
-mode_t CurrentUmask() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("Umask:", 0) == 0) return mode_t(std::stoul(line.substr(6), nullptr, 8));
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return mask;
-}
-
-bool WriteAll(int fd, const std::string& content) {
-    const char* at = content.data();
-    size_t left = content.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, at, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        at += n;
-        left -= size_t(n);
-    }
-    return true;
-}
-
 }  // namespace
-
-bool WriteAtomically(const fs::path& file, const std::string& content, std::string* error) {
-    if (!Writable(file, error)) return false;
-    std::error_code ec;
-    // Through a link, the file it names is replaced and the link stays.
-    fs::path target = file;
-    if (fs::is_symlink(fs::symlink_status(file, ec))) {
-        target = fs::weakly_canonical(file, ec);
-        if (ec) {
-            SetError(error, ec.message());
-            return false;
-        }
-    }
-    ClearLeftovers(target.parent_path(), target.filename().string());
-
-    std::string temp = target.string() + kSavingInfix + "XXXXXX";
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) {
-        SetError(error, std::strerror(errno));
-        return false;
-    }
-    // Held while the file is written, so that a save running beside this one leaves it be.
-    ::flock(fd, LOCK_EX);
-    // The new file keeps the old one's permissions; a first one gets the umask's.
-    struct stat old {};
-    mode_t mode = 0;
-    if (::stat(target.c_str(), &old) == 0) {
-        mode = old.st_mode & 07777;
-    } else {
-        mode = 0666 & ~CurrentUmask();
-    }
-    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, content) && ::fsync(fd) == 0;
-    int failure = ok ? 0 : errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        failure = errno;
-    }
-    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
-        ok = false;
-        failure = errno;
-    }
-    if (!ok) {
-        ::unlink(temp.c_str());
-        SetError(error, std::strerror(failure));
-    }
-    return ok;
-}
 
 std::optional<std::string> ReadText(const fs::path& file, std::string* error, size_t maxBytes) {
     struct stat st {};
@@ -254,6 +147,34 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::string* error) {
             return std::nullopt;
         }
     }
+}
+
+FolderLock::FolderLock(const fs::path& folder, std::chrono::milliseconds wait) {
+    fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0) {
+        why_ = std::strerror(errno);
+        return;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) {
+            state_ = State::Unsupported;
+            why_ = std::strerror(errno);
+            return;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            state_ = State::Busy;
+            why_ = "another program held it for " + std::to_string(wait.count()) + " ms";
+            return;
+        }
+        ::usleep(5000);
+    }
+    state_ = State::Held;
+}
+
+FolderLock::~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);
 }
 
 }  // namespace Files

@@ -1,6 +1,7 @@
 #pragma once
 // The program's files and folders, reading and writing files safely, and launching other
 // programs.
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,11 +24,14 @@ bool Launch(const std::filesystem::path& item, bool activate = true);
 // Test use: the process the last successful Launch started; 0 before any.
 long long LastLaunchedProcess();
 // Replaces the file in one step: written to a temporary file beside it, "<name>.saving.XXXXXX",
-// that is renamed over it once every write, the flush to disk and the close succeeded; on any
+// that takes its place once every write, the flush to disk and the close succeeded; on any
 // failure the old file stays as it was and the temporary file goes. Such files that an earlier
 // save left behind are removed first. Writes only where the path, or the target of a link
 // there, is a regular file or does not exist: a FIFO, a device or a folder is left as it is
-// and the write fails.
+// and the write fails, and so does a link to a file of another user. The file is judged as it
+// stands in its folder, and the one replaced is the one judged: one put there meanwhile is
+// left as it is and the write fails. The new file keeps the old one's permissions, readable
+// and writable by its owner.
 bool WriteAtomically(const std::filesystem::path& file, const std::string& content,
                      std::string* error = nullptr);
 // The whole text of a regular file (or of a link's regular target) of at most maxBytes.
@@ -38,6 +42,31 @@ std::optional<std::string> ReadText(const std::filesystem::path& file, std::stri
 // file.bad.2, file.bad.3 and on, never over an existing one; the new path, or nothing.
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file,
                                                std::string* error = nullptr);
+
+// Held while a save reads and replaces the files of a folder, so that programs saving there at
+// once take turns. The folder itself is locked: no file is made for it, and the kernel lets
+// the lock go with the process.
+class FolderLock {
+public:
+    enum class State {
+        Held,
+        Busy,         // another held it for the whole wait
+        Unsupported,  // the folder's file system takes no lock: nothing can be held there
+        Failed,       // the folder could not be opened
+    };
+    FolderLock(const std::filesystem::path& folder, std::chrono::milliseconds wait);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    State Taken() const { return state_; }
+    // Why it is not held.
+    const std::string& Why() const { return why_; }
+
+private:
+    int fd_ = -1;
+    State state_ = State::Failed;
+    std::string why_;
+};
 }  // namespace Files
 
 }  // namespace platform

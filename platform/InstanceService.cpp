@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -86,17 +87,35 @@ void Arrive(const std::vector<fs::path>& documents) {
 
 std::string Why() { return std::strerror(errno); }
 
-std::optional<sockaddr_un> Address(const fs::path& path) {
+// A socket's address: a file's path, or a name in the kernel's abstract namespace.
+struct SocketAddress {
     sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    if (path.native().size() >= sizeof(addr.sun_path)) return std::nullopt;
-    std::memcpy(addr.sun_path, path.c_str(), path.native().size());
-    return addr;
+    socklen_t size = 0;
+    const sockaddr* get() const { return reinterpret_cast<const sockaddr*>(&addr); }
+};
+
+std::optional<SocketAddress> Address(const fs::path& path) {
+    SocketAddress a;
+    a.addr.sun_family = AF_UNIX;
+    if (path.native().size() >= sizeof(a.addr.sun_path)) return std::nullopt;
+    std::memcpy(a.addr.sun_path, path.c_str(), path.native().size());
+    a.size = sizeof(a.addr);
+    return a;
+}
+
+std::optional<SocketAddress> AbstractAddress(const std::string& name) {
+    SocketAddress a;
+    a.addr.sun_family = AF_UNIX;
+    if (name.size() + 1 > sizeof(a.addr.sun_path)) return std::nullopt;
+    std::memcpy(a.addr.sun_path + 1, name.data(), name.size());  // a leading NUL, and no file
+    a.size = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+    return a;
 }
 
 class Fd {
 public:
-    explicit Fd(int fd = -1) : fd_(fd) {}
+    Fd() = default;
+    explicit Fd(int fd) : fd_(fd) {}
     Fd(Fd&& other) noexcept : fd_(other.release()) {}
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
@@ -110,7 +129,7 @@ public:
     }
 
 private:
-    int fd_;
+    int fd_ = -1;
 };
 
 int MsLeft(Clock::time_point deadline) {
@@ -158,15 +177,17 @@ struct Reached {
     bool full = false;
 };
 
-Reached Connect(const fs::path& path, Clock::time_point deadline) {
+// `other` is set when the socket is another user's.
+Reached Connect(const SocketAddress& addr, Clock::time_point deadline, bool* other = nullptr) {
     Reached reached;
-    const auto addr = Address(path);
-    if (!addr) return reached;
     Fd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
     if (fd.get() < 0) return reached;
     for (;;) {
-        if (::connect(fd.get(), reinterpret_cast<const sockaddr*>(&*addr), sizeof(*addr)) == 0) {
-            if (SameUser(fd.get())) reached.fd.Reset(fd.release());
+        if (::connect(fd.get(), addr.get(), addr.size) == 0) {
+            if (SameUser(fd.get()))
+                reached.fd.Reset(fd.release());
+            else if (other)
+                *other = true;
             return reached;
         }
         if (errno == EINTR) continue;
@@ -245,6 +266,7 @@ struct InstanceService::Impl {
     std::string program;
     fs::path folder;
     fs::path socketPath;
+    std::string abstractName;  // where there is no runtime folder
     std::vector<Connection*> held;  // oldest first, each still waiting for its message
     Fd listening;
     struct stat bound {};
@@ -256,6 +278,7 @@ struct InstanceService::Impl {
         host.reset();
         if (listening.get() < 0) return;
         listening.Close();
+        if (socketPath.empty()) return;
         // Only our own socket goes: a copy that took over from this one keeps its.
         struct stat now {};
         if (::lstat(socketPath.c_str(), &now) == 0 && now.st_dev == bound.st_dev && now.st_ino == bound.st_ino)
@@ -307,7 +330,7 @@ struct InstanceService::Impl {
         const fs::path dir = made;
         const fs::path inside = dir / "s";
         const auto addr = Address(inside);
-        bool ok = addr && ::bind(fd, reinterpret_cast<const sockaddr*>(&*addr), sizeof(*addr)) == 0 &&
+        bool ok = addr && ::bind(fd, addr->get(), addr->size) == 0 &&
                   ::chmod(inside.c_str(), S_IRWXU) == 0 && ::listen(fd, kBacklog) == 0 &&
                   ::rename(inside.c_str(), socketPath.c_str()) == 0;
         const int error = errno;
@@ -325,10 +348,67 @@ struct InstanceService::Impl {
                    (Address(socketPath) ? Why() : "the socket's name is too long"));
             return;
         }
-        listening.Reset(fd.release());
+        Serve(fd.release());
+    }
+
+    void Serve(int fd) {
+        listening.Reset(fd);
         host = std::make_unique<QObject>();
         notifier = std::make_unique<QSocketNotifier>(listening.get(), QSocketNotifier::Read);
         QObject::connect(notifier.get(), &QSocketNotifier::activated, host.get(), [this] { Accept(); });
+    }
+
+    // The socket is the running copy's once bound: no file is left behind, and two starts at
+    // once cannot both bind it, so no lock is needed.
+    bool ListenAbstract(const SocketAddress& addr) {
+        Fd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+        if (fd.get() < 0 || ::bind(fd.get(), addr.get(), addr.size) != 0 || ::listen(fd.get(), kBacklog) != 0)
+            return false;
+        Serve(fd.release());
+        return true;
+    }
+
+    // A start with the running copy reached: hands the message over, or nothing when the copy
+    // was on its way out and the start is to decide again.
+    std::optional<Start> HandOver(const Reached& reached, const QByteArray& message, Clock::time_point giveUp) {
+        std::string why = "it took no start within " + std::to_string(kRetryMs / 1000) + " s";
+        const auto handed = reached.full ? Handed::Unanswered : Hand(reached.fd.get(), message, why);
+        if (handed == Handed::Answered) return Start::HandedOver;
+        if (handed == Handed::Dropped && MsLeft(giveUp) > 0) {
+            ::poll(nullptr, 0, 50);
+            return std::nullopt;
+        }
+        Report("the running " + program + " did not answer: " + why);
+        return Start::Failed;
+    }
+
+    Start BeginAbstract(const QByteArray& message) {
+        const auto addr = AbstractAddress(abstractName);
+        const auto giveUp = Clock::now() + std::chrono::milliseconds(kRetryMs);
+        for (;;) {
+            if (addr && ListenAbstract(*addr)) return Start::First;
+            if (!addr || errno != EADDRINUSE) {
+                Report("later starts cannot find this one: " + (addr ? Why() : "the socket's name is too long"));
+                return Start::First;
+            }
+            bool other = false;
+            const Reached reached = Connect(*addr, giveUp, &other);
+            if (other) {
+                Report("another user holds the socket of " + program + ": this start opens a window of its own");
+                return Start::First;
+            }
+            // Bound and not listening yet, or gone since: decided again.
+            if (reached.fd.get() < 0 && !reached.full) {
+                if (MsLeft(giveUp) > 0) {
+                    ::poll(nullptr, 0, 20);
+                    continue;
+                }
+                Report("the running " + program + " did not answer: it took no start within " +
+                       std::to_string(kRetryMs / 1000) + " s");
+                return Start::Failed;
+            }
+            if (const auto start = HandOver(reached, message, giveUp)) return *start;
+        }
     }
 
     // A start sends its message at once, so each connection is read as it is taken: starts that
@@ -359,6 +439,8 @@ InstanceService::InstanceService(const std::string& programName) : impl_(std::ma
     if (!runtime.isEmpty()) {
         impl_->folder = detail::PathOf(runtime);
         impl_->socketPath = impl_->folder / (programName + ".socket");
+    } else {
+        impl_->abstractName = "tintwell-platform/" + std::to_string(::geteuid()) + "/" + programName;
     }
 }
 
@@ -366,32 +448,24 @@ InstanceService::~InstanceService() = default;
 
 const fs::path& InstanceService::SocketPath() const { return impl_->socketPath; }
 
+const std::string& InstanceService::AbstractName() const { return impl_->abstractName; }
+
 InstanceService::Start InstanceService::Begin(const std::vector<fs::path>& documents) {
-    if (impl_->socketPath.empty()) {
-        Report("no runtime folder: every start of " + impl_->program + " opens a window of its own");
-        return Start::First;
-    }
     const QByteArray message = Message(documents);
+    if (impl_->socketPath.empty()) return impl_->BeginAbstract(message);
     const auto giveUp = Clock::now() + std::chrono::milliseconds(kRetryMs);
+    const auto addr = Address(impl_->socketPath);
     for (bool first = true;; first = false) {
         // Two starts at once: one decides while the other waits, then finds it.
         Fd lock = LockFile(impl_->folder / (impl_->program + ".lock"), kAnswerMs);
         if (lock.get() < 0 && first) Report("cannot lock " + impl_->program + ".lock; going on without it");
-        const Reached reached = Connect(impl_->socketPath, giveUp);
+        const Reached reached = addr ? Connect(*addr, giveUp) : Reached{};
         if (reached.fd.get() < 0 && !reached.full) {
             impl_->Listen();
             return Start::First;
         }
         lock.Close();
-        std::string why = "it took no start within " + std::to_string(kRetryMs / 1000) + " s";
-        const auto handed = reached.full ? Impl::Handed::Unanswered : impl_->Hand(reached.fd.get(), message, why);
-        if (handed == Impl::Handed::Answered) return Start::HandedOver;
-        if (handed == Impl::Handed::Dropped && MsLeft(giveUp) > 0) {
-            ::poll(nullptr, 0, 50);
-            continue;
-        }
-        Report("the running " + impl_->program + " did not answer: " + why);
-        return Start::Failed;
+        if (const auto start = impl_->HandOver(reached, message, giveUp)) return *start;
     }
 }
 

@@ -65,6 +65,11 @@ struct Received {
 Received ReceiveCapture(int socket, long long helper, const std::function<bool()>& helperEnded,
                         const CaptureBounds& bounds, std::chrono::steady_clock::time_point deadline,
                         const std::atomic<bool>& stop);
+
+// At quit, under X: what the program holds on the clipboard goes to the desktop's clipboard
+// manager, if one runs, waited for `within` at most; then the program holds the clipboard no
+// more, so that Qt, as it ends, waits on no manager.
+void HandClipboardOver(std::chrono::milliseconds within);
 }  // namespace detail
 
 }  // namespace platform

@@ -1,11 +1,18 @@
 #include "platform/TextField.h"
 
 #include <functional>
+#include <optional>
 
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 
+#include "platform/ClipboardText.h"
 #include "platform/Errors.h"
 #include "platform/Fonts.h"
 #include "platform/NativeWidget.h"
@@ -18,13 +25,68 @@ namespace {
 // QLineEdit's own limit on the text it holds.
 constexpr int kMaxTextLength = 32767;
 
+// A menu item's text with its shortcut, as the line edit's own menu shows it.
+QString WithKey(const QString& text, QKeySequence::StandardKey key) {
+    if (QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus)) return text;
+    return text + u'\t' + QKeySequence(key).toString(QKeySequence::NativeText);
+}
+
+// Qt's line edit reads the clipboard through Qt, which under X waits on the clipboard's owner
+// for seconds and takes whatever it serves: every paste road goes to `onPaste` instead, which
+// reads it bounded and off the window's thread. A drop, read the same way by Qt, is not taken.
 class LineEdit : public QLineEdit {
 public:
-    explicit LineEdit(QWidget* parent) : QLineEdit(parent) {}
+    explicit LineEdit(QWidget* parent) : QLineEdit(parent) { setAcceptDrops(false); }
     std::function<void()> onFocus;
+    std::function<void(bool selection)> onPaste;  // the primary selection, or the clipboard
     bool keepsTabs = false;
 
 protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (!e->matches(QKeySequence::Paste) || isReadOnly() || !onPaste) return QLineEdit::keyPressEvent(e);
+        // Ctrl+Shift+Insert pastes the primary selection, as Qt has it under X.
+        onPaste(e->key() == Qt::Key_Insert && e->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier));
+        e->accept();
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() != Qt::MiddleButton || isReadOnly() || !onPaste ||
+            !QGuiApplication::clipboard()->supportsSelection())
+            return QLineEdit::mouseReleaseEvent(e);
+        deselect();
+        onPaste(true);
+        e->accept();
+    }
+    // Qt's own menu asks the clipboard whether it holds text before it shows: the same menu,
+    // its Paste always offered. A read-only field's menu has no Paste and asks nothing.
+    void contextMenuEvent(QContextMenuEvent* e) override {
+        if (isReadOnly()) return QLineEdit::contextMenuEvent(e);
+        auto* menu = new QMenu(this);
+        menu->setObjectName(QStringLiteral("qt_edit_menu"));
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        const bool selected = hasSelectedText();
+        const auto add = [&](const char* text, QKeySequence::StandardKey key, bool enabled, const char* name,
+                             std::function<void()> act) {
+            QAction* action = menu->addAction(key == QKeySequence::UnknownKey ? QLineEdit::tr(text)
+                                                                              : WithKey(QLineEdit::tr(text), key));
+            action->setEnabled(enabled);
+            action->setObjectName(QString::fromLatin1(name));
+            QObject::connect(action, &QAction::triggered, this, std::move(act));
+        };
+        add("&Undo", QKeySequence::Undo, isUndoAvailable(), "edit-undo", [this] { undo(); });
+        add("&Redo", QKeySequence::Redo, isRedoAvailable(), "edit-redo", [this] { redo(); });
+        menu->addSeparator();
+        add("Cu&t", QKeySequence::Cut, selected, "edit-cut", [this] { cut(); });
+        add("&Copy", QKeySequence::Copy, selected, "edit-copy", [this] { copy(); });
+        add("&Paste", QKeySequence::Paste, bool(onPaste), "edit-paste", [this] {
+            if (!isReadOnly() && onPaste) onPaste(false);
+        });
+        add("Delete", QKeySequence::UnknownKey, selected, "edit-delete", [this] { del(); });
+        menu->addSeparator();
+        add("Select All", QKeySequence::SelectAll, !text().isEmpty() && selectedText() != text(), "select-all",
+            [this] { selectAll(); });
+        menu->popup(e->globalPos());
+    }
+
     void focusInEvent(QFocusEvent* e) override {
         QLineEdit::focusInEvent(e);
         if (onFocus) onFocus();
@@ -56,6 +118,7 @@ struct TextFieldImpl {
     int caret = -1;       // set before the widget was made; -1: at the end
     QWidget* surface = nullptr;
     LineEdit* edit = nullptr;
+    std::unique_ptr<Clipboard::TextRead> paste;  // the latest paste, while its text is read
 };
 
 TextField::TextField() : impl_(std::make_unique<TextFieldImpl>()) {}
@@ -133,6 +196,7 @@ void TextField::MakeWidget() {
     e->onFocus = [this] {
         if (GotFocus) Dispatch("GotFocus", GotFocus);
     };
+    e->onPaste = [this](bool selection) { Paste(selection); };
     e->setEnabled(Enabled());
     ShowFromStart(*impl_);
     if (impl_->caret >= 0) e->setCursorPosition(impl_->caret);
@@ -142,6 +206,24 @@ void TextField::MakeWidget() {
 }
 
 std::string TextField::Text() const { return impl_->text; }
+
+void TextField::Paste(bool selection) {
+    impl_->paste = std::make_unique<Clipboard::TextRead>(
+        selection, [this, selection](const std::optional<std::string>& text, const std::string& failure) {
+            const auto over = std::move(impl_->paste);
+            if (!text) {
+                if (!failure.empty())
+                    Report(std::string("nothing pasted from the ") + (selection ? "primary selection" : "clipboard") +
+                           ": " + failure);
+                return;
+            }
+            LineEdit* e = impl_->edit;
+            if (!e || e->isReadOnly() || !e->isEnabled()) return;
+            // A code copied with the blanks around it is the code.
+            const QString pasted = QString::fromStdString(*text).trimmed();
+            if (!pasted.isEmpty() || e->hasSelectedText()) e->insert(pasted);
+        });
+}
 
 void TextField::RaiseTextChange(bool typed) {
     if (!TextChange) return;

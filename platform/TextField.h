@@ -40,6 +40,11 @@ public:
     // While TextChange runs: true when the user changed the text (typing, pasting), false
     // when code set it.
     bool Typed() const;
+    // What a paste does (Ctrl+V, Shift+Insert, the field's menu; a middle click or
+    // Ctrl+Shift+Insert for the primary selection): the text, read bounded and off the window's
+    // thread (platform/ClipboardText.h), goes in when it comes, without the blanks around it,
+    // as if typed; a read that fails or finds too long a text pastes nothing, as stderr says.
+    void Paste(bool selection = false);
 
     std::function<void()> TextChange;
     std::function<void()> GotFocus;

@@ -13,8 +13,6 @@
 
 namespace shell {
 
-App::App() = default;
-
 void App::Event_Close() {
     if (!SavePreferences()) FailClose();
 }

@@ -79,9 +79,9 @@ void MainWindow::AddMenuHandlers() {
     AddMenuHandler("EditCopy", [this] { return EditCopy_Action(); });
 }
 
-void MainWindow::MemoryColorsChanged() {
+void MainWindow::MemoryColorsChanged(const std::vector<int>& stored) {
     // Not only at quit: a lost display or an ended session ends the program without one.
-    if (auto* app = dynamic_cast<App*>(platform::Application::Instance())) app->SavePreferencesSoon();
+    if (auto* app = dynamic_cast<App*>(platform::Application::Instance())) app->MemoryColorsStored(stored);
 }
 
 bool MainWindow::EditCopy_Action() {

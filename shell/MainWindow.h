@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Color.h"
 #include "platform/Controls.h"
@@ -66,8 +67,9 @@ public:
     void KeyScript(int64_t selector);
     void SetCripboard();
     void Snapgrab();
-    // The memory swatches changed: their colours are saved at once.
-    void MemoryColorsChanged();
+    // The memory swatches changed: their colours are saved at once. `stored` names those the
+    // user gave a colour, whether or not it differs from the one they had.
+    void MemoryColorsChanged(const std::vector<int>& stored = {});
     void ApplyToPreviewTarget(Color colour, const std::string& name);
     static void PressedBevel(platform::Rectangle& r);
     static void RaisedBevel(platform::Rectangle& r);

@@ -1,25 +1,17 @@
-// The memory colours file: twenty swatch colours as one compact JSON object. A file that
-// does not load is never overwritten: the first save moves it aside.
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <system_error>
+// The memory colours file: twenty swatch colours as one compact JSON object, shared by every
+// copy of the program the user runs. A save writes back only what this copy changed, and a
+// file that does not load is never overwritten: the save moves it aside.
+#include <utility>
 
 #include "platform/Errors.h"
 #include "platform/Files.h"
-#include "platform/Json.h"
 #include "shell/App.h"
 #include "shell/MainWindow.h"
 
 namespace shell {
 
 namespace fs = std::filesystem;
-
-namespace {
-// Twenty colours take under 500 bytes.
-constexpr size_t kMaxFileBytes = size_t(1) << 20;
-std::string Key(int i) { return "MColor" + std::to_string(i); }
-}  // namespace
+using memoryfile::kCount;
 
 fs::path App::MemoryColorsFile() {
     const fs::path data = platform::Files::ApplicationDataFolder();
@@ -29,19 +21,30 @@ fs::path App::MemoryColorsFile() {
 
 namespace {
 
-// The swatches' colours as the file holds them, MColor0 to MColor19.
-std::string ColorsText() {
-    platform::JSONObject json;
+memoryfile::Colours SwatchColours() {
+    memoryfile::Colours colours;
     MainWindow& w = MainWindow::Shared();
-    for (int i = 0; i < MainWindow::kMemoryCount; ++i)
-        json.SetString(Key(i), platform::ColorToText(w.MRA(i).FillColor()));
-    return json.ToString();
+    for (int i = 0; i < kCount; ++i) colours[size_t(i)] = w.MRA(i).FillColor();
+    return colours;
 }
 
-// What a save writes, for telling whether the file holds it already.
-std::string SaveOf(const fs::path& file, const std::string& text) { return file.native() + '\0' + text; }
+// What a save writes, for telling whether it was written already: the file, the colours and
+// their changes.
+std::string SaveOf(const fs::path& file, const memoryfile::Changes& changes) {
+    std::string what = file.native() + '\0' + memoryfile::Text(changes.colours);
+    for (const uint64_t stamp : changes.stamps) what += ' ' + std::to_string(stamp);
+    return what;
+}
 
 }  // namespace
+
+App::App() { changes_.colours.fill(platform::Color(0xFFFFFF)); }
+
+void App::MemoryColorsStored(const std::vector<int>& swatches) {
+    for (const int i : swatches)
+        if (i >= 0 && i < kCount) changes_.stamps[size_t(i)] = ++changeCount_;
+    SavePreferencesSoon();
+}
 
 bool App::SavePreferencesSoon() {
     const fs::path file = MemoryColorsFile();
@@ -49,103 +52,37 @@ bool App::SavePreferencesSoon() {
         platform::Report("no application-data folder: memory colours not saved");
         return false;
     }
-    // The colours are read here, on the window's thread; the saving thread only writes text.
-    std::string text = ColorsText();
-    std::string what = SaveOf(file, text);
-    saves_.Save(std::move(what), [this, file, text = std::move(text)] { return WritePreferences(file, text); });
+    // The colours are read here, on the window's thread; the saving thread only merges them.
+    const memoryfile::Colours now = SwatchColours();
+    for (size_t i = 0; i < now.size(); ++i)
+        if (now[i] != changes_.colours[i]) {
+            changes_.colours[i] = now[i];
+            changes_.stamps[i] = ++changeCount_;
+        }
+    saves_.Save(SaveOf(file, changes_), [this, file, changes = changes_] { return merger_.Save(file, changes); });
     return true;
 }
 
-bool App::SavePreferences() { return SavePreferencesSoon() && saves_.Finish();
-}
+bool App::SavePreferences() { return SavePreferencesSoon() && saves_.Finish(); }
 
 bool App::FinishSaves() { return saves_.Finish(); }
 
-bool App::WritePreferences(const fs::path& file, const std::string& text) {
-    std::error_code ec;
-    fs::create_directories(file.parent_path(), ec);
-    if (ec) {
-        platform::Report("cannot create " + file.parent_path().string() + ": " + ec.message());
-        return false;
-    }
-    std::string error;
-    if (keepAside_ && fs::symlink_status(file, ec).type() != fs::file_type::not_found) {
-        const auto aside = platform::Files::MoveAside(file, &error);
-        if (!aside) {
-            platform::Report("cannot move " + file.string() + " aside (" + error +
-                             "): memory colours not saved");
-            return false;
-        }
-        platform::Report(file.string() + " did not load at start: kept as " + aside->string());
-    }
-    keepAside_ = false;
-    if (!platform::Files::WriteAtomically(file, text, &error)) {
-        platform::Report("cannot write " + file.string() + ": " + error);
-        return false;
-    }
-    return true;
-}
-
 bool App::LoadPreferences() {
-    saves_.Holds(std::nullopt);  // after any save still running
+    saves_.Holds(std::nullopt);  // after any save still running: the saving thread rests now
     const fs::path file = MemoryColorsFile();
-    std::error_code ec;
     if (file.empty()) return true;
-    const bool there = fs::exists(file, ec);
-    if (ec) {
-        platform::Report("cannot look at " + file.string() + ": " + ec.message());
-        keepAside_ = true;
-        return false;
-    }
-    if (!there) return true;
-    // A FIFO or a device is no file of ours: it is neither read nor moved, and the save
-    // leaves it alone.
-    const bool regular = fs::is_regular_file(file, ec);
-    // Another user's file behind a link is not read, and never written: the link is kept
-    // aside and the colours go to a file of the user's own.
-    struct stat st {};
-    if (regular && fs::is_symlink(fs::symlink_status(file, ec)) && ::stat(file.c_str(), &st) == 0 &&
-        st.st_uid != ::geteuid()) {
-        platform::Report(file.string() + " is a link to a file of another user: not read");
-        keepAside_ = true;
-        return false;
-    }
-    std::string error;
-    const auto text = platform::Files::ReadText(file, &error, kMaxFileBytes);
-    if (!text) {
-        platform::Report("cannot read " + file.string() + ": " + error);
-        keepAside_ = regular;
-        return false;
-    }
-    platform::JSONObject json;
-    try {
-        json = platform::JSONObject::Parse(*text);
-    } catch (const platform::JSONException& e) {
-        platform::Report(file.string() + " is not valid: " + e.what());
-        keepAside_ = true;
-        return false;
-    }
-    // Each swatch stands alone: a bad member leaves that swatch as it is.
-    bool all = true;
-    for (int i = 0; i < MainWindow::kMemoryCount; ++i) {
-        platform::Color c;
-        try {
-            if (!platform::ColorFromText(json.StringValue(Key(i)), c)) {
-                platform::Report(file.string() + ": " + Key(i) + " is not a colour");
-                all = false;
-                continue;
-            }
-        } catch (const std::exception& e) {
-            platform::Report(file.string() + ": " + e.what());
-            all = false;
-            continue;
-        }
-        MainWindow::Shared().MRA(i).SetFillColor(c);
-    }
-    keepAside_ = !all;
+    const memoryfile::Reading reading = memoryfile::Read(file);
+    MainWindow& w = MainWindow::Shared();
+    for (int i = 0; i < kCount; ++i)
+        if (const auto& c = reading.members[size_t(i)]) w.MRA(i).SetFillColor(*c);
+    for (const std::string& problem : reading.problems) platform::Report(file.string() + ": " + problem);
+    // What was read is what this copy has changed nothing of.
+    changes_ = {SwatchColours(), {}};
+    merger_ = {};
+    using State = memoryfile::Reading::State;
     // Read back whole, the file holds these colours: a quit with none changed writes nothing.
-    if (all) saves_.Holds(SaveOf(file, ColorsText()));
-    return all;
+    if (reading.state == State::Whole) saves_.Holds(SaveOf(file, changes_));
+    return reading.state == State::Whole || reading.state == State::Absent;
 }
 
 }  // namespace shell

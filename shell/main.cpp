@@ -6,10 +6,11 @@
 #include "shell/App.h"
 
 int main(int argc, char** argv) {
+    platform::DisplayKeyAhead display;
     platform::Runtime runtime(argc, argv, {"Tintwell", "tintwell"});
-    // One copy per user and display: two would each save their own twenty colours over the
-    // other's. A later start brings the running window to the front and ends.
-    platform::InstanceService instance("Tintwell-" + platform::DisplayKey());
+    // One copy per user and display: a later start brings the running window to the front and
+    // ends.
+    platform::InstanceService instance("Tintwell-" + display.Get());
     using Start = platform::InstanceService::Start;
     // A copy that is quitting lets the connection go unanswered; Begin then tries again and,
     // once that copy has gone, this start is the first.

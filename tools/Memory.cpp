@@ -1,6 +1,7 @@
 // The twenty memory swatches: Ctrl stores the current colour, a plain press recalls
 // it, Shift drags it, and a dropped colour drag fills the swatch.
 #include <string>
+#include <vector>
 
 #include "platform/System.h"
 #include "shell/MainWindow.h"
@@ -20,7 +21,7 @@ bool MainWindow::MRA_MouseDown(platform::Rectangle& r, int, int) {
     if (platform::Keyboard::CommandKey()) {
         resources::Play(resources::Regist());
         MRA(i).SetFillColor(selectColor);
-        MemoryColorsChanged();
+        MemoryColorsChanged({i});
         return true;
     }
     resources::Play(resources::Click());
@@ -41,14 +42,18 @@ void MainWindow::MRA_DropObject(platform::Rectangle& r, platform::DragItem& item
     // The colour rides on the carrier's drawing colour, never in the dropped pixels.
     if (item.PictureAvailable()) {
         r.SetFillColor(MixPicture->GetGraphics().DrawingColor());
-        MemoryColorsChanged();
+        MemoryColorsChanged({r.Index()});
     }
     resources::Play(resources::Drip());
 }
 
 void MainWindow::MemoryClear_Action(platform::PushButton&) {
-    for (int i = 0; i < MainWindow::kMemoryCount; ++i) MRA(i).SetFillColor(Color(0xFFFFFF));
-    MemoryColorsChanged();
+    std::vector<int> all;
+    for (int i = 0; i < MainWindow::kMemoryCount; ++i) {
+        MRA(i).SetFillColor(Color(0xFFFFFF));
+        all.push_back(i);
+    }
+    MemoryColorsChanged(all);
 }
 
 }  // namespace shell

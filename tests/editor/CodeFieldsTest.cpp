@@ -1,6 +1,10 @@
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QtTest/QTest>
 
+#include <functional>
 #include <string>
 
 #include "platform/InputSource.h"
@@ -161,6 +165,71 @@ TEST_F(CodeFields, TabIsTypedIntoTheFieldAndKeepsTheFocus) {
     EXPECT_EQ(f.Text(), "12\t");
     EXPECT_EQ(w().RGBS(0).Value(), 12);
     EXPECT_TRUE(f.HasFocus());
+}
+
+// A paste, by any of its roads, puts the code in without the blanks around it, when the text
+// has come; the field takes it as typed.
+TEST_F(CodeFields, APasteIsTheCodeWithoutItsBlanksOnEveryRoad) {
+    QApplication::setActiveWindow(w().TopLevel());
+    using Road = std::function<void(QWidget*)>;
+    const struct {
+        const char* road;
+        Road paste;
+    } roads[] = {
+        {"Ctrl+V", [](QWidget* e) { QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier); }},
+        {"Shift+Insert", [](QWidget* e) { QTest::keyClick(e, Qt::Key_Insert, Qt::ShiftModifier); }},
+        {"the field's menu",
+         [](QWidget* e) {
+             QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), e->mapToGlobal(QPoint(5, 5)));
+             QApplication::sendEvent(e, &menu);
+             auto* shown = e->findChild<QMenu*>(QStringLiteral("qt_edit_menu"));
+             ASSERT_TRUE(shown);
+             auto* item = shown->findChild<QAction*>(QStringLiteral("edit-paste"));
+             ASSERT_TRUE(item);
+             ASSERT_TRUE(item->isEnabled());
+             item->trigger();
+             shown->close();
+         }},
+    };
+    const struct {
+        int field;
+        const char* clipboard;
+        const char* shown;
+        int slider;
+    } texts[] = {{0, " 80 ", "80", 80}, {3, "\t1e\n", "1E", 30}, {1, "  ", "0", 0}};
+    for (const auto& r : roads) {
+        for (const auto& t : texts) {
+            SCOPED_TRACE(std::string(r.road) + " into field " + std::to_string(t.field) + ": '" + t.clipboard + "'");
+            Push(kStart);
+            platform::TextField& f = w().RGBEF(t.field);
+            f.SetFocus();
+            testing_support::Pump();
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(t.clipboard));
+            QTest::keyClick(f.Widget(), Qt::Key_A, Qt::ControlModifier);  // the whole text, replaced
+            r.paste(f.Widget());
+            testing_support::Pump(50);
+            EXPECT_EQ(f.Text(), t.shown);
+            EXPECT_EQ(w().RGBS(t.field % 3).Value(), t.slider);
+        }
+    }
+}
+
+// A field takes a few characters: a text longer than a paste reads is not put in, and
+// standard error says why.
+TEST_F(CodeFields, APasteOfALongTextPutsNothingIn) {
+    QApplication::setActiveWindow(w().TopLevel());
+    Push(kStart);
+    platform::TextField& f = w().RGBEF(0);
+    f.SetFocus();
+    testing_support::Pump();
+    QGuiApplication::clipboard()->setText(QString(300, u'9'));
+    testing::internal::CaptureStderr();
+    QTest::keyClick(f.Widget(), Qt::Key_V, Qt::ControlModifier);
+    testing_support::Pump(50);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(f.Text(), "10");
+    EXPECT_EQ(w().RGBS(0).Value(), 10);
+    EXPECT_NE(err.find("nothing pasted from the clipboard: it holds more than 256 bytes"), std::string::npos) << err;
 }
 
 }  // namespace

@@ -23,14 +23,7 @@ dark_pixels() {
   done
   echo $n
 }
-# The text of the field at window x, y, by copying it.
-field() {
-  printf '' | xclip -selection clipboard -i
-  tw_click "$1" "$2"
-  xdotool key ctrl+a ctrl+c
-  sleep 0.2
-  xclip -selection clipboard -o 2>/dev/null
-}
+field() { tw_field "$@"; }
 type_into() {  # x y text
   tw_click "$1" "$2"
   xdotool key ctrl+a

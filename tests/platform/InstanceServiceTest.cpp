@@ -1,21 +1,32 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
+#include <poll.h>
+#include <pwd.h>
+#include <signal.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QDataStream>
+#include <QIODevice>
 #include <QLocalSocket>
 #include <QtEndian>
 
 #include <atomic>
 #include <chrono>
+#include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/Application.h"
@@ -46,9 +57,9 @@ void AsAnotherProcess(const std::function<void()>& start) {
     testing_support::Pump(20);
 }
 
-Start LaterStart(const std::vector<fs::path>& documents) {
+Start LaterStart(const std::vector<fs::path>& documents, const std::string& program = "TwTest") {
     Start result = Start::Failed;
-    AsAnotherProcess([&] { result = InstanceService("TwTest").Begin(documents); });
+    AsAnotherProcess([&] { result = InstanceService(program).Begin(documents); });
     return result;
 }
 
@@ -224,4 +235,180 @@ TEST(InstanceServiceTest, AStartWaitsWhileAnotherDecidesAndALeftLockFileHoldsNot
     EXPECT_EQ(second.Begin({}), Start::First);
     EXPECT_FALSE(deciding) << "went on while another start held the lock";
     other.join();
+}
+
+namespace {
+
+// Where there is no runtime folder: XDG_RUNTIME_DIR unset, and the folder Qt falls back on,
+// runtime-USER in the temporary folder, made by another user, so that Qt refuses it.
+class NoRuntimeFolder {
+public:
+    NoRuntimeFolder() {
+        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        const char* tmp = std::getenv("TMPDIR");
+        runtime_ = runtime ? std::optional<std::string>(runtime) : std::nullopt;
+        tmp_ = tmp ? std::optional<std::string>(tmp) : std::nullopt;
+        scratch_ = fs::temp_directory_path() / ("tw-no-runtime-" + std::to_string(::getpid()));
+        fs::create_directories(scratch_);
+        const fs::path theirs = scratch_ / ("runtime-" + std::string(::getpwuid(::geteuid())->pw_name));
+        fs::create_directories(theirs);
+        fs::permissions(theirs, fs::perms::owner_all);
+        made_ = ::chown(theirs.c_str(), 65534, 65534) == 0;
+        ::unsetenv("XDG_RUNTIME_DIR");
+        ::setenv("TMPDIR", scratch_.c_str(), 1);
+    }
+    ~NoRuntimeFolder() {
+        if (runtime_) ::setenv("XDG_RUNTIME_DIR", runtime_->c_str(), 1);
+        if (tmp_)
+            ::setenv("TMPDIR", tmp_->c_str(), 1);
+        else
+            ::unsetenv("TMPDIR");
+        fs::remove_all(scratch_);
+    }
+    bool Made() const { return made_; }
+
+private:
+    std::optional<std::string> runtime_, tmp_;
+    fs::path scratch_;
+    bool made_ = false;
+};
+
+// An abstract name is the machine's: tests that run at once each use a program of their own.
+std::string Program() { return "TwTest-" + std::to_string(::getpid()); }
+
+// The address a start reaches the running copy at.
+std::pair<sockaddr_un, socklen_t> AddressOf(const InstanceService& s) {
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    if (!s.SocketPath().empty()) {
+        std::strncpy(addr.sun_path, s.SocketPath().c_str(), sizeof(addr.sun_path) - 1);
+        return {addr, socklen_t(sizeof(addr))};
+    }
+    std::memcpy(addr.sun_path + 1, s.AbstractName().data(), s.AbstractName().size());
+    return {addr, socklen_t(offsetof(sockaddr_un, sun_path) + 1 + s.AbstractName().size())};
+}
+
+// A start's message for these documents, framed as a start sends it.
+QByteArray StartMessage(const QByteArrayList& names) {
+    QByteArray body;
+    QDataStream out(&body, QIODevice::WriteOnly);
+    out << quint32(0x47427731) << names;
+    QByteArray framed(4, '\0');
+    qToBigEndian<quint32>(quint32(body.size()), framed.data());
+    return framed + body;
+}
+
+// Runs `child` in a process of user 65534 while this one's event loop answers; its exit code.
+int AsAnotherUser(const std::function<int()>& child) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(65534, 65534, 65534) != 0 ||
+            ::setresuid(65534, 65534, 65534) != 0)
+            ::_exit(100);
+        ::_exit(child());
+    }
+    int status = 0;
+    while (::waitpid(pid, &status, WNOHANG) == 0) testing_support::Pump(5);
+    testing_support::Pump(20);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 101;
+}
+
+}  // namespace
+
+// The running copy serves only its own user: a process of another user that reaches its
+// socket (in the runtime folder, opened for the test, or by its abstract name, which every
+// user reaches) is let go unanswered, and what it sends is never shown.
+TEST(InstanceServiceTest, AProcessOfAnotherUserIsNotServed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to run a process as another user";
+    const struct {
+        const char* where;
+        bool abstract;
+    } cases[] = {{"the runtime folder", false}, {"the abstract namespace", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        std::optional<NoRuntimeFolder> none;
+        if (c.abstract) none.emplace();
+        if (none && !none->Made()) GTEST_SKIP() << "cannot make a folder of another user";
+        RecordingApp app;
+        InstanceService first(Program());
+        ASSERT_EQ(first.Begin({}), Start::First);
+        ASSERT_EQ(first.SocketPath().empty(), c.abstract);
+        fs::path folder = first.SocketPath().parent_path();
+        if (!c.abstract) {
+            fs::permissions(folder, fs::perms::others_exec, fs::perm_options::add);
+            fs::permissions(first.SocketPath(), fs::perms::all);
+        }
+        const auto [addr, size] = AddressOf(first);
+        const QByteArray message = StartMessage({"/theirs.html"});
+        // 0: let go unanswered; 1: not reached; 2: answered.
+        const int outcome = AsAnotherUser([&, addr = addr, size = size] {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            if (::connect(fd, reinterpret_cast<const sockaddr*>(&addr), size) != 0) return 1;
+            ::send(fd, message.constData(), size_t(message.size()), MSG_NOSIGNAL);
+            pollfd p{fd, POLLIN, 0};
+            char answer = 0;
+            return ::poll(&p, 1, 3000) == 1 && ::recv(fd, &answer, 1, 0) == 1 ? 2 : 0;
+        });
+        if (!c.abstract) fs::permissions(folder, fs::perms::owner_all);
+        EXPECT_EQ(outcome, 0);
+        EXPECT_TRUE(app.documents.empty());
+        EXPECT_EQ(LaterStart({"/mine.html"}, Program()), Start::HandedOver) << "the user's own start is still served";
+        EXPECT_EQ(app.documents, (std::vector<fs::path>{"/mine.html"}));
+    }
+}
+
+// A start hands its documents only to a copy of its own user: where another user holds the
+// abstract name, the start sends them nothing and opens a window of its own.
+TEST(InstanceServiceTest, AStartHandsNothingToASocketOfAnotherUser) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to run a process as another user";
+    NoRuntimeFolder none;
+    if (!none.Made()) GTEST_SKIP() << "cannot make a folder of another user";
+    const auto [addr, size] = AddressOf(InstanceService(Program()));
+    int ready[2], heard[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(heard), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::setresgid(65534, 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0) ::_exit(100);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (::bind(fd, reinterpret_cast<const sockaddr*>(&addr), size) != 0 || ::listen(fd, 4) != 0) ::_exit(101);
+        [[maybe_unused]] ssize_t n = ::write(ready[1], "r", 1);
+        const int peer = ::accept(fd, nullptr, nullptr);
+        char got[64] = {};
+        pollfd p{peer, POLLIN, 0};
+        const ssize_t in = ::poll(&p, 1, 2000) == 1 ? ::recv(peer, got, sizeof(got), 0) : 0;
+        n = ::write(heard[1], in > 0 ? "y" : "n", 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    testing::internal::CaptureStderr();
+    InstanceService start(Program());
+    EXPECT_EQ(start.Begin({"/mine.html"}), Start::First);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(::read(heard[0], &byte, 1), 1);
+    EXPECT_EQ(byte, 'n') << "the other user's process was sent the documents";
+    EXPECT_NE(err.find("another user holds the socket"), std::string::npos) << err;
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    for (int fd : {ready[0], ready[1], heard[0], heard[1]}) ::close(fd);
+}
+
+// Where there is no runtime folder, a later start still finds the running copy, by a name in
+// the kernel's abstract namespace that goes with the copy.
+TEST(InstanceServiceTest, WithoutARuntimeFolderLaterStartsStillFindTheRunningCopy) {
+    NoRuntimeFolder none;
+    if (!none.Made()) GTEST_SKIP() << "cannot make a folder of another user";
+    RecordingApp app;
+    {
+        InstanceService first(Program());
+        ASSERT_EQ(first.Begin({}), Start::First);
+        EXPECT_TRUE(first.SocketPath().empty());
+        EXPECT_EQ(LaterStart({"/a.html"}, Program()), Start::HandedOver);
+        EXPECT_EQ(LaterStart({"/b.html"}, Program()), Start::HandedOver);
+        EXPECT_EQ(app.documents, (std::vector<fs::path>{"/a.html", "/b.html"}));
+    }
+    InstanceService next(Program());
+    EXPECT_EQ(next.Begin({}), Start::First) << "the name went with its copy";
 }

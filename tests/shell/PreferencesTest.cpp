@@ -21,51 +21,10 @@
 #include <optional>
 
 #include "platform/Json.h"
-#include "tests/support/TestWindow.h"
+#include "tests/shell/PreferencesFixture.h"
 
-using shell::App;
-using shell::MainWindow;
+using namespace preferences_test;
 
-namespace fs = std::filesystem;
-using platform::Color;
-using testing_support::FreshWindow;
-
-namespace {
-
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void Write(const fs::path& p, const std::string& text) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << text;
-}
-
-// A file of twenty members, all of one colour ("&h00FF0000").
-std::string AllTwenty(const std::string& colour) {
-    std::string text = "{";
-    for (int i = 0; i < 20; ++i) text += (i ? ",\"MColor" : "\"MColor") + std::to_string(i) + "\":\"" + colour + "\"";
-    return text + "}";
-}
-
-class PreferencesTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        file_ = App::MemoryColorsFile();
-        ASSERT_FALSE(file_.empty());
-        fs::remove_all(file_.parent_path());
-        w_ = &FreshWindow();
-        if (w_->MRA.Bound() < 20) GTEST_SKIP() << "memory swatches not built";
-    }
-    App& app() { return shell::startup::TheApp(); }
-    fs::path file_;
-    MainWindow* w_ = nullptr;
-};
-
-}  // namespace
 
 TEST_F(PreferencesTest, FirstSaveCreatesTheFolderAndOneCompactLineOfTwentyStrings) {
     app().SavePreferences();
@@ -135,6 +94,9 @@ TEST_F(PreferencesTest, BadFilesOrMembersLeaveThoseSwatchesWhite) {
         {"members missing", "{\"MColor1\":\"&h0000FF00\"}", {1}},
         {"a number instead of a string", "{\"MColor0\":65280,\"MColor2\":\"&h0000FF00\"}", {2}},
         {"one malformed colour", allButThree, allButThreeGreen},
+        {"colours with an alpha byte",
+         "{\"MColor0\":\"&hFF00FF00\",\"MColor1\":\"&h8000FF00\",\"MColor2\":\"&h0000FF00\",\"MColor3\":\"&h0100FF00\"}",
+         {2}},
     };
     for (const Case& c : cases) {
         Write(file_, c.text);
@@ -408,6 +370,12 @@ TEST_F(PreferencesTest, AFailedSaveKeepsTheOldFileAndSaysWhy) {
              return saved;
          },
          "Permission denied", {}},
+        {"a rename that fails",
+         [](App& a) {
+             RenameFault fault(EIO);
+             return a.SavePreferences();
+         },
+         "Input/output error", {}},
         {"an earlier save killed before its rename", [](App& a) { return a.SavePreferences(); }, "",
          {"Tintwell.json.saving.Ab12Yz", "Tintwell.json.backup", "Tintwell.json.saving.mine"}},
     };
@@ -493,17 +461,6 @@ extern "C" int fsync(int fd) {
     }
     return int(::syscall(SYS_fsync, fd));
 }
-
-namespace {
-
-Color SavedColor(const fs::path& file, int i) {
-    Color c;
-    EXPECT_TRUE(platform::ColorFromText(
-        platform::JSONObject::Parse(Slurp(file)).StringValue("MColor" + std::to_string(i)), c));
-    return c;
-}
-
-}  // namespace
 
 // A store goes on while the disk flushes; stores made meanwhile are saved after it as one,
 // the newest colours; a quit with nothing changed since writes nothing.

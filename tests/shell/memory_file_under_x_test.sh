@@ -2,8 +2,8 @@
 # The real program under a private X server with a bad memory colours file: a FIFO or a
 # link to an endless device neither blocks nor slows the start and is left as it was at
 # quit, which then fails (exit code 1): the colours had nowhere to go; a file that does not
-# load is kept beside the new one. And the preview's underlined
-# sample text is underlined to its end.
+# load is kept beside the new one, as is one whose colours have an alpha byte, which show as
+# no colour. And the preview's underlined sample text is underlined to its end.
 set -u
 tintwell=$1
 # shellcheck source=../support/xvfb.sh
@@ -73,5 +73,19 @@ quit "typo"
 [ "$(cat "$file.bad" 2>/dev/null)" = '{"MColor0":"&h00FF0000",}' ] || fail "typo: not kept: $(ls "$dir")"
 [ "$(grep -o '"MColor[0-9]*":' "$file" | wc -l)" -eq 20 ] || fail "typo: new file: $(cat "$file")"
 grep -q "kept as $file.bad" "$work/log" || fail "typo: nothing said: $(cat "$work/log")"
+
+# Colours with an alpha byte are no colours of the file: their swatches show white, not a
+# translucent green, and the file is kept aside at quit.
+rm -rf "$dir"; mkdir -p "$dir"
+printf '{"MColor0":"&hFF00FF00","MColor1":"&h8000FF00","MColor2":"&h0000FF00"}' >"$file"
+: >"$work/log"
+tw_start_tintwell "$tintwell"
+for shown in 0:FFFFFF 1:FFFFFF 2:00FF00; do
+  read -r x y < <(tw_mra "${shown%:*}")
+  [ "$(tw_pixel "$x" "$y")" = "${shown#*:}" ] || fail "alpha: swatch ${shown%:*} shows $(tw_pixel "$x" "$y")"
+done
+grep -q 'MColor0 is not a colour' "$work/log" || fail "alpha: nothing said: $(cat "$work/log")"
+quit "alpha"
+[ -f "$file.bad" ] || fail "alpha: not kept aside: $(ls "$dir")"
 
 tw_finish

@@ -12,7 +12,6 @@ tw_make_work
 tw_start_xvfb
 file="$XDG_DATA_HOME/Tintwell/Tintwell.json"
 mixra="153 831" beige="$((666 + 12)) $((634 + 6))"
-windows() { xdotool search --onlyvisible --name '^Tintwell\(ColorName&Code\)$' 2>/dev/null | wc -l; }
 
 tw_start_tintwell "$tintwell"
 first=$app_pid
@@ -24,21 +23,9 @@ xmessage -bg '#FF00FF' -geometry 1280x1024+0+0 cover >/dev/null 2>&1 &
 tw_track $!
 sleep 1
 [ "$(tw_pixel 455 50)" = FF00FF ] || fail "the cover does not cover the window: $(tw_pixel 455 50)"
-DISPLAY=$DISPLAY.0 "$tintwell" >"$work/second.log" 2>&1 &
-second=$!
-tw_track "$second"
-if tw_ends_within "$second" 100; then
-  wait "$second"; rc=$?
-  [ "$rc" = 0 ] || fail "the second start ended with $rc: $(cat "$work/second.log")"
-else
-  fail "the second start runs on, with $(windows) windows shown"
-  kill -KILL "$second"
-fi
-tw_untrack "$second"
-! grep -q 'Tintwell:' "$work/second.log" || fail "the second start said: $(cat "$work/second.log")"
+tw_later_start "$tintwell" "$DISPLAY.0" "the second start"
 sleep 0.5
 [ "$(tw_pixel 455 50)" != FF00FF ] || fail "the running window is not in front"
-[ "$(windows)" = 1 ] || fail "$(windows) windows shown"
 
 # A display of its own: a copy of its own, beside the first.
 Xvfb -displayfd 4 -noreset -nolisten tcp -screen 0 1280x1024x24 4>"$work/display2" 2>/dev/null &

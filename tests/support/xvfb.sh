@@ -9,12 +9,14 @@
 #   tw_start_tintwell PATH [SETTLE]     start it as $app_pid, wait for it and locate it
 #   tw_locate WID        the window content's top-left on the screen in $ox, $oy
 #   tw_pixel / tw_to / tw_click X Y     at a window point of that content
+#   tw_field X Y         the text of the field there, copied through the clipboard
 #   tw_wait_clipboard_png TRIES          wait for a PNG picture on the clipboard
 #   tw_shift_drag X1 Y1 X2 Y2           a real drag with Shift held, in eight steps
 #   tw_choose_help       Help from Tintwell's menu bar
 #   tw_help_window / tw_wait_help       the shown Guidebrows window ($hw)
 #   tw_viewers           the Guidebrows processes of this test
 #   tw_ends_within / tw_ends_with_zero PID TENTHS [WHAT]  wait for a process to end (with 0)
+#   tw_later_start PATH DISPLAY WHAT    a second Tintwell, that ends with 0 and says nothing
 #   tw_copy_page         the focused page's text, through the clipboard
 #   tw_closed_pipe       $closed_pipe: a descriptor writing into a pipe that no one reads
 #   fail MESSAGE, tw_finish             count failed checks; report and exit
@@ -129,6 +131,13 @@ tw_pixel() {
 }
 tw_to() { xdotool mousemove "$((ox + $1))" "$((oy + $2))"; }
 tw_click() { tw_to "$1" "$2"; sleep 0.1; xdotool click 1; sleep 0.3; }
+tw_field() {
+  printf '' | xclip -selection clipboard -i
+  tw_click "$1" "$2"
+  xdotool key ctrl+a ctrl+c
+  sleep 0.2
+  xclip -selection clipboard -o 2>/dev/null
+}
 # True once the clipboard offers a PNG picture, within TRIES tenths of a second.
 tw_wait_clipboard_png() {
   local _
@@ -195,6 +204,25 @@ tw_ends_with_zero() {  # PID TENTHS WHAT
     fail "$3: the viewer runs on"
   fi
   tw_untrack "$1"
+}
+# A later start of Tintwell on DISPLAY: it ends with 0 within 10 s, saying nothing, and
+# leaves one window shown.
+tw_shown_windows() { xdotool search --onlyvisible --name '^Tintwell\(ColorName&Code\)$' 2>/dev/null | wc -l; }
+tw_later_start() {  # PATH DISPLAY WHAT
+  local pid rc
+  DISPLAY=$2 "$1" >"$work/later.log" 2>&1 &
+  pid=$!
+  tw_track "$pid"
+  if tw_ends_within "$pid" 100; then
+    wait "$pid"; rc=$?
+    [ "$rc" = 0 ] || fail "$3: the later start ended with $rc: $(cat "$work/later.log")"
+  else
+    fail "$3: the later start runs on, with $(DISPLAY=$2 tw_shown_windows) windows shown"
+    kill -KILL "$pid"
+  fi
+  tw_untrack "$pid"
+  ! grep -q 'Tintwell:' "$work/later.log" || fail "$3: the later start said: $(cat "$work/later.log")"
+  [ "$(DISPLAY=$2 tw_shown_windows)" = 1 ] || fail "$3: $(DISPLAY=$2 tw_shown_windows) windows shown"
 }
 # The viewers of this test: other people's programs may run on the same machine.
 tw_viewers() {
