@@ -66,10 +66,10 @@ Checked Assemble(std::vector<Count>& counts, const Limits& limits, StyleUse use)
     for (std::size_t s = 0; s < counts.size(); ++s) {
         for (StylePiece& piece : counts[s].styles) {
             if (piece.size > 0) {
-                if (use.bytes + piece.size > limits.sheetBytes) {
+                if (use.bytes + piece.bytes > limits.sheetBytes) {
                     attributesDropped = piece.dropped = true;
                 } else {
-                    use.bytes += piece.size;
+                    use.bytes += piece.bytes;
                 }
                 continue;
             }

@@ -165,7 +165,7 @@ Count CountStretch(std::string_view html, std::size_t from, std::size_t to, cons
             else
                 AppendEscaped(out, value, true);
             out += '"';
-            if (std::string_view(key) == "style") count.styles.push_back({at, out.size() - at, {}});
+            if (std::string_view(key) == "style") count.styles.push_back({at, out.size() - at, {}, false, value.size()});
         }
         out += '>';
         if (std::string_view(name) == "style") {

@@ -18,6 +18,7 @@ struct StylePiece {
     std::size_t size = 0;  // of the attribute written there; 0 for a style element
     std::string sheet;    // a style element's text as the page has it
     bool dropped = false;  // an attribute past the budget
+    std::size_t bytes = 0;  // of the attribute's value as the page has it
 };
 
 // What one stretch of a page adds up to, and the stretch written out. Each stretch is held to

@@ -5,34 +5,41 @@
 #include <cmath>
 #include <cstdio>
 #include <unordered_set>
+#include <utility>
+
+#include "platform/html/CssTokens.h"
 
 namespace platform::page {
 
 namespace {
 
+using css::Token;
+using css::Type;
+using Tokens = std::vector<Token>;
+
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsNameChar(char c) { return IsLetter(c) || IsDigit(c) || c == '-' || c == '_' || (c & 0x80); }
+using css::Lower;
 
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return out;
-}
+// An em is a line of the font in effect: of the default font, or about one and a half times
+// the size the same declarations give (a Japanese font's lines are 1.45 times its size).
+constexpr double kDefaultEm = 16;
+constexpr double kLinePerSize = 1.5;
 
 // Pixels in one of a unit, as far as how long a length may be goes.
-double PixelsPer(std::string_view unit) {
+double PixelsPer(std::string_view unit, double em) {
     const std::string u = Lower(unit);
+    if (u == "em") return em;
+    if (u == "ex") return em / 2;
     if (u == "pt") return 96.0 / 72;
     if (u == "pc") return 16;
     if (u == "in") return 96;
     if (u == "cm") return 96 / 2.54;
     if (u == "mm") return 96 / 25.4;
     if (u == "q") return 96 / 101.6;
-    if (u == "em" || u == "rem") return 16;
-    if (u == "ex" || u == "ch") return 8;
+    if (u == "rem") return kDefaultEm;
+    if (u == "ch") return kDefaultEm / 2;
     return 1;  // px, %, no unit, any other
 }
 
@@ -43,14 +50,7 @@ bool TakesNoLength(std::string_view property) {
     return names.count(Lower(property)) > 0;
 }
 
-std::string Number(double v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.3f", v);
-    std::string s(buf);
-    s.erase(s.find_last_not_of('0') + 1);
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    return s == "-0" ? "0" : s;
-}
+std::string Number(double v) { return css::NumberText(v); }
 
 // Copies a number at text[i] (i points at its sign or first digit) into out, held to the
 // budget; gives the index past it and its unit.
@@ -80,7 +80,7 @@ std::size_t CopyLength(std::string_view text, std::size_t i, LengthBudget& budge
         return i;
     }
     if (parsed.ec == std::errc::result_out_of_range || !std::isfinite(value)) value = n[0] == '-' ? -1e300 : 1e300;
-    const double per = PixelsPer(unit);
+    const double per = PixelsPer(unit, budget.em);
     const double pixels = budget.Take(std::fabs(value) * per);
     const double held = std::copysign(pixels / per, value);
     if (held == value && numberEnd == expEnd)
@@ -90,111 +90,442 @@ std::size_t CopyLength(std::string_view text, std::size_t i, LengthBudget& budge
     return i;
 }
 
+// Whether the text engine reads the text as a number of px when a length is asked for: it takes
+// any value's text, a px, em or ex after it cut off, as a number, "inf" and "nan" too.
+bool ReadsAsNumber(std::string_view text) {
+    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+    if (text.size() >= 2) {
+        const std::string end = Lower(text.substr(text.size() - 2));
+        if (end == "px" || end == "em" || end == "ex") text.remove_suffix(2);
+    }
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) text.remove_prefix(1);
+    double value = 0;
+    const auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && parsed.ptr == text.data() + text.size() && parsed.ec != std::errc::invalid_argument;
+}
+
+struct Component {
+    std::size_t end;  // past it
+    bool closed;      // a block or function that reached its closing token
+};
+
+// A component value: a token, or a block or function with all it holds.
+Component ComponentAt(const Tokens& t, std::size_t i, std::size_t to) {
+    auto closerOf = [](Type type) {
+        return type == Type::OpenBrace ? Type::CloseBrace : type == Type::OpenSquare ? Type::CloseSquare : Type::CloseParen;
+    };
+    auto opens = [](Type type) {
+        return type == Type::OpenBrace || type == Type::OpenSquare || type == Type::OpenParen || type == Type::Function;
+    };
+    if (!opens(t[i].type)) return {i + 1, false};
+    std::vector<Type> closers{closerOf(t[i].type)};
+    for (++i; i < to; ++i) {
+        if (t[i].type == closers.back()) {
+            closers.pop_back();
+            if (closers.empty()) return {i + 1, true};
+        } else if (opens(t[i].type)) {
+            closers.push_back(closerOf(t[i].type));
+        }
+    }
+    return {to, false};
+}
+
+// Where a run of component values ends: at the first of the given type outside any block, or `to`.
+std::size_t EndOfRun(const Tokens& t, std::size_t i, std::size_t to, Type stop, Type stop2) {
+    while (i < to && t[i].type != stop && t[i].type != stop2) i = ComponentAt(t, i, to).end;
+    return i;
+}
+
+// Tokens written one after another: a space where the style had one, or where the two would
+// otherwise read as one.
+class Run {
+public:
+    explicit Run(std::string& out) : out_(out) {}
+    void Space() { space_ = written_; }
+    bool Put(const Token& token) {
+        const std::size_t size = out_.size();
+        if (written_ && (space_ || css::NeedsSpace(last_, token))) out_ += ' ';
+        space_ = false;
+        if (!css::Write(token, out_)) {
+            out_.resize(size);
+            return false;
+        }
+        last_ = token;
+        written_ = true;
+        return true;
+    }
+    void Close(int open) { out_.append(std::size_t(open), ')'); }
+
+private:
+    std::string& out_;
+    Token last_;
+    bool written_ = false, space_ = false;
+};
+
 // A declaration's value, its lengths held to the budget (numbers inside a function's
-// parentheses, such as a colour's, are no lengths).
-void CopyValue(std::string_view value, bool lengths, LengthBudget& budget, std::string& out) {
+// parentheses, such as a colour's, are no lengths). False, with part of it written, where the
+// text engine would read it otherwise: with a length in a string, a name or a url (the engine
+// takes their text for a length where it asks for one), a block, or what its scanner takes
+// for no token.
+bool CopyValue(const Tokens& t, std::size_t from, std::size_t to, bool lengths, LengthBudget& budget, std::string& out) {
+    Run run(out);
     int depth = 0;
-    for (std::size_t i = 0; i < value.size();) {
-        const char c = value[i];
-        if (c == '(') ++depth;
-        if (c == ')' && depth > 0) --depth;
-        const bool startsNumber = IsDigit(c) || (c == '.' && i + 1 < value.size() && IsDigit(value[i + 1])) ||
-                                  ((c == '-' || c == '+') && i + 1 < value.size() &&
-                                   (IsDigit(value[i + 1]) || value[i + 1] == '.'));
-        const bool afterName = i > 0 && (IsNameChar(value[i - 1]) || value[i - 1] == '#');
-        if (lengths && depth == 0 && startsNumber && !afterName) {
-            i = CopyLength(value, i, budget, out);
+    for (std::size_t i = from; i < to; ++i) {
+        const Token& token = t[i];
+        switch (token.type) {
+        case Type::Whitespace: run.Space(); continue;
+        case Type::Function:
+            // The engine knows no custom properties: it would read a value taken from one as none.
+            if (Lower(token.text) == "var") return false;
+            if (lengths && depth == 0 && Lower(token.text) == "url") {
+                std::size_t k = i + 1;
+                while (k < to && t[k].type == Type::Whitespace) ++k;
+                if (k < to && t[k].type == Type::String && ReadsAsNumber(t[k].text)) return false;
+            }
+            ++depth;
+            break;
+        case Type::CloseParen:
+            if (depth == 0) return false;
+            --depth;
+            break;
+        case Type::Colon:
+            if (depth == 0) return false;
+            break;
+        case Type::OpenBrace:
+        case Type::CloseBrace:
+        case Type::OpenSquare:
+        case Type::CloseSquare:
+        case Type::OpenParen:
+        case Type::Semicolon:
+            return false;
+        case Type::Url:
+        case Type::Ident:
+        case Type::String:
+            if (lengths && depth == 0 && ReadsAsNumber(token.text)) return false;
+            break;
+        case Type::Number:
+        case Type::Percentage:
+        case Type::Dimension:
+            if (lengths && depth == 0) {
+                Token held = token;
+                const double per = PixelsPer(token.type == Type::Dimension ? token.text : "", budget.em);
+                held.number = std::copysign(budget.Take(std::fabs(token.number) * per) / per, token.number);
+                if (held.number != token.number) held.digits.clear();
+                if (!run.Put(held)) return false;
+                continue;
+            }
+            break;
+        default: break;
+        }
+        if (!run.Put(token)) return false;
+    }
+    run.Close(depth);
+    return true;
+}
+
+// One declaration "name: value", with !important after it; nothing when it is none.
+std::string CopyDeclaration(const Tokens& t, std::size_t from, std::size_t to, LengthBudget& budget) {
+    std::size_t i = from + 1;
+    while (i < to && t[i].type == Type::Whitespace) ++i;
+    if (i >= to || t[i].type != Type::Colon) return {};
+    ++i;
+    auto trim = [&](std::size_t end) {
+        while (end > i && t[end - 1].type == Type::Whitespace) --end;
+        return end;
+    };
+    std::size_t end = trim(to);
+    bool important = false;
+    if (end > i && t[end - 1].type == Type::Ident && Lower(t[end - 1].text) == "important") {
+        std::size_t bang = trim(end - 1);
+        if (bang > i && css::IsDelim(t[bang - 1], '!')) {
+            important = true;
+            end = trim(bang - 1);
+        }
+    }
+    while (i < end && t[i].type == Type::Whitespace) ++i;
+    std::string decl;
+    if (i == end || t[from].text.starts_with("--") || !css::Write(t[from], decl)) return {};
+    decl += ':';
+    budget.property = Lower(t[from].text);
+    budget.place = 0;
+    if (!CopyValue(t, i, end, !TakesNoLength(t[from].text), budget, decl)) return {};
+    if (important) decl += " !important";
+    return decl;
+}
+
+// Declarations "name: value; ...", from a style attribute or a rule's block.
+void CopyDeclarations(const Tokens& t, std::size_t from, std::size_t to, LengthBudget& budget, std::string& out) {
+    bool any = false;
+    for (std::size_t i = from; i < to;) {
+        if (t[i].type == Type::Whitespace || t[i].type == Type::Semicolon) {
+            ++i;
             continue;
         }
-        if (c == '#') {  // a colour: its digits are no number
-            out += c;
-            for (++i; i < value.size() && IsNameChar(value[i]); ++i) out += value[i];
-            continue;
+        const std::size_t end = EndOfRun(t, i, to, Type::Semicolon, Type::Semicolon);
+        if (t[i].type == Type::Ident) {
+            const std::string decl = CopyDeclaration(t, i, end, budget);
+            if (!decl.empty()) {
+                if (any) out += ';';
+                out += decl;
+                any = true;
+            }
         }
-        out += c;
-        ++i;
+        i = end;
     }
 }
 
-// Declarations "name: value; ...", up to a closing brace or the end.
-void CopyDeclarations(std::string_view decls, LengthBudget& budget, std::string& out) {
-    std::size_t at = 0;
-    while (at < decls.size()) {
-        std::size_t end = decls.find(';', at);
-        if (end == std::string_view::npos) end = decls.size();
-        const std::string_view decl = decls.substr(at, end - at);
-        const std::size_t colon = decl.find(':');
-        if (colon == std::string_view::npos) {
-            out.append(decl);
-        } else {
-            std::string_view name = decl.substr(0, colon);
-            while (!name.empty() && IsSpace(name.front())) name.remove_prefix(1);
-            while (!name.empty() && IsSpace(name.back())) name.remove_suffix(1);
-            out.append(decl.substr(0, colon + 1));
-            budget.property = Lower(name);
-            budget.place = 0;
-            CopyValue(decl.substr(colon + 1), !TakesNoLength(name), budget, out);
+// The largest font the declarations in the tokens give, in px: of font-size and font.
+double LargestFont(const Tokens& t, double cap) {
+    double largest = 0;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i].type != Type::Ident) continue;
+        const std::string name = Lower(t[i].text);
+        if (name != "font-size" && name != "font") continue;
+        std::size_t k = i + 1;
+        while (k < t.size() && t[k].type == Type::Whitespace) ++k;
+        if (k >= t.size() || t[k].type != Type::Colon) continue;
+        for (++k; k < t.size() && t[k].type != Type::Semicolon && t[k].type != Type::CloseBrace; ++k) {
+            if (t[k].type != Type::Dimension) continue;
+            const std::string unit = Lower(t[k].text);
+            if (unit == "px" || unit == "pt") largest = std::max(largest, std::fabs(t[k].number) * PixelsPer(unit, 0));
         }
-        if (end < decls.size()) out += ';';
-        at = end + 1;
     }
+    return std::min(largest, cap);
 }
+
+double EmOf(double fontPx) { return std::max(kDefaultEm, kLinePerSize * fontPx); }
 
 // A rule's selectors, each by its last part, with the steps between its parts; `tried` gets
 // the names of the elements each is tried on ("" for every element).
-void CountSelectors(std::string_view prelude, RuleCount& count, std::vector<std::string>& tried) {
+void CountSelectors(const Tokens& t, std::size_t from, std::size_t to, RuleCount& count, std::vector<std::string>& tried) {
     tried.clear();
-    std::size_t at = 0;
-    while (at <= prelude.size()) {
-        std::size_t end = prelude.find(',', at);
-        if (end == std::string_view::npos) end = prelude.size();
-        std::string_view selector = prelude.substr(at, end - at);
-        while (!selector.empty() && IsSpace(selector.back())) selector.remove_suffix(1);
-        while (!selector.empty() && IsSpace(selector.front())) selector.remove_prefix(1);
+    for (std::size_t at = from; at < to;) {
+        const std::size_t end = EndOfRun(t, at, to, Type::Comma, Type::Comma);
+        std::size_t first = at, last = end;
         at = end + 1;
-        if (selector.empty()) continue;
+        while (first < last && t[first].type == Type::Whitespace) ++first;
+        while (last > first && t[last - 1].type == Type::Whitespace) --last;
+        if (first == last) continue;
         // A descendant step may be tried on every ancestor; a child or sibling step on one.
-        std::size_t steps = 0, nearSteps = 0, last = 0;
+        std::size_t steps = 0, nearSteps = 0, part = first;
         bool inPart = false, stepPending = false, near = false;
-        for (std::size_t i = 0; i < selector.size(); ++i) {
-            const char c = selector[i];
-            if (IsSpace(c) || c == '>' || c == '+' || c == '~') {
+        for (std::size_t i = first; i < last; i = ComponentAt(t, i, last).end) {
+            const bool combinator = css::IsDelim(t[i], '>') || css::IsDelim(t[i], '+') || css::IsDelim(t[i], '~');
+            if (t[i].type == Type::Whitespace || combinator) {
                 if (inPart) stepPending = true;
-                near = near || c == '>' || c == '+' || c == '~';
+                near = near || combinator;
                 inPart = false;
             } else {
                 if (stepPending) ++(near ? nearSteps : steps);
-                if (!inPart) last = i;
+                if (!inPart) part = i;
                 stepPending = near = false;
                 inPart = true;
             }
         }
-        std::size_t nameEnd = last;
-        while (nameEnd < selector.size() && IsNameChar(selector[nameEnd])) ++nameEnd;
-        const bool named = nameEnd > last && IsLetter(selector[last]);
-        tried.push_back(named ? Lower(selector.substr(last, nameEnd - last)) : std::string());
+        const bool named = t[part].type == Type::Ident;
+        tried.push_back(named ? Lower(t[part].text) : std::string());
         RuleCount::Tried& on = named ? count.byName[tried.back()] : count.onEvery;
         on.selectors += 1 + double(nearSteps);
         on.steps += double(steps);
     }
 }
 
-// Comments go; so does anything that would read as markup to an HTML parser.
-std::string Cleaned(std::string_view css) {
-    std::string out;
-    out.reserve(css.size());
-    for (std::size_t i = 0; i < css.size(); ++i) {
-        if (css[i] == '/' && i + 1 < css.size() && css[i + 1] == '*') {
-            const std::size_t end = css.find("*/", i + 2);
-            if (end == std::string_view::npos) break;
-            i = end + 1;
-            out += ' ';
-            continue;
+// A rule's selectors as the text engine's scanner reads them; false for one it would read
+// otherwise, or that holds what no selector does.
+bool CopySelectors(const Tokens& t, std::size_t from, std::size_t to, std::string& out) {
+    while (from < to && t[from].type == Type::Whitespace) ++from;
+    while (to > from && t[to - 1].type == Type::Whitespace) --to;
+    if (from == to) return false;
+    Run run(out);
+    int open = 0;
+    for (std::size_t i = from; i < to; ++i) {
+        const Token& token = t[i];
+        switch (token.type) {
+        case Type::Whitespace: run.Space(); continue;
+        case Type::Function:
+        case Type::OpenSquare: ++open; break;
+        case Type::CloseParen:
+        case Type::CloseSquare:
+            if (open == 0) return false;
+            --open;
+            break;
+        case Type::Delim:
+            // The attribute matches ^= and $=, which the scanner reads only whole.
+            if ((css::IsDelim(token, '^') || css::IsDelim(token, '$')) && i + 1 < to && css::IsDelim(t[i + 1], '=')) {
+                if (!run.Put(Token{Type::Delim, "="})) return false;
+                out.insert(out.size() - 1, token.text);
+                ++i;
+                continue;
+            }
+            break;
+        case Type::Ident:
+        case Type::Hash:
+        case Type::Colon:
+        case Type::Comma:
+        case Type::String:
+        case Type::Number:
+        case Type::Percentage:
+        case Type::Dimension: break;
+        default: return false;
         }
-        const char c = css[i];
-        out += c == '<' || c == '\0' ? ' ' : c;
+        if (!run.Put(token)) return false;
     }
-    return out;
+    if (open > 0) return false;
+    return true;
+}
+
+// A group's prelude, such as "screen, print": media types only, which the engine knows; it
+// knows no media features, and a group asking for one is never applied.
+bool CopyMedia(const Tokens& t, std::size_t from, std::size_t to, std::string& out) {
+    std::string media;
+    bool wantName = true;
+    for (std::size_t i = from; i < to; ++i) {
+        if (t[i].type == Type::Whitespace) continue;
+        if (wantName && t[i].type == Type::Ident) {
+            if (!media.empty()) media += ',';
+            if (!css::Write(t[i], media)) return false;
+        } else if (wantName || t[i].type != Type::Comma) {
+            return false;
+        }
+        wantName = !wantName;
+    }
+    if (media.empty() || wantName) return false;
+    out += "@media " + media;
+    return true;
+}
+
+// The sheet an @import names, with the media types after it.
+bool CopyImport(const Tokens& t, std::size_t from, std::size_t to, std::string& out) {
+    while (from < to && t[from].type == Type::Whitespace) ++from;
+    if (from == to) return false;
+    Token sheet;
+    std::size_t next = from + 1;
+    if (t[from].type == Type::String || t[from].type == Type::Url) {
+        sheet = t[from];
+    } else if (t[from].type == Type::Function && Lower(t[from].text) == "url") {
+        const Component url = ComponentAt(t, from, to);
+        std::size_t k = from + 1;
+        while (k < url.end && t[k].type == Type::Whitespace) ++k;
+        if (k >= url.end || t[k].type != Type::String) return false;
+        sheet = t[k];
+        next = url.end;
+    } else {
+        return false;
+    }
+    sheet.type = Type::String;
+    std::string import = "@import ";
+    if (!css::Write(sheet, import)) return false;
+    while (next < to && t[next].type == Type::Whitespace) ++next;
+    if (next < to) {
+        import += ' ';
+        std::string media;
+        if (!CopyMedia(t, next, to, media)) return false;
+        import += media.substr(std::string_view("@media ").size());
+    }
+    out += import + ';';
+    return true;
+}
+
+// A style sheet's rules, each with its selectors counted and its lengths held to the budget,
+// written as the text engine reads them: a rule the engine would read otherwise is left out,
+// and so is an at-rule it does not apply (it knows @media, @import before any rule, @page).
+class SheetCopy {
+public:
+    SheetCopy(const Tokens& t, LengthBudget& budget, RuleCount* rules, std::string& out)
+        : t_(t), budget_(budget), rules_(rules), out_(out) {}
+
+    void Rules(std::size_t i, std::size_t to, bool top) {
+        while (i < to) {
+            const Type type = t_[i].type;
+            if (type == Type::Whitespace || (top && (type == Type::Cdo || type == Type::Cdc))) {
+                ++i;
+                continue;
+            }
+            // The engine reads only rules in a group, no group in it.
+            i = type != Type::AtKeyword ? QualifiedRule(i, to) : top ? AtRule(i, to) : SkipAtRule(i, to);
+        }
+    }
+
+private:
+    struct Block {
+        std::size_t from, to, next;
+    };
+    Block BlockAt(std::size_t open, std::size_t to) const {
+        const Component c = ComponentAt(t_, open, to);
+        return {open + 1, c.closed ? c.end - 1 : c.end, c.end};
+    }
+
+    std::size_t QualifiedRule(std::size_t i, std::size_t to) {
+        const std::size_t open = EndOfRun(t_, i, to, Type::OpenBrace, Type::OpenBrace);
+        if (open >= to) return to;  // no block: no rule
+        const Block block = BlockAt(open, to);
+        std::string selectors;
+        if (CopySelectors(t_, i, open, selectors)) {
+            if (rules_) CountSelectors(t_, i, open, *rules_, budget_.tried);
+            out_ += selectors + '{';
+            CopyDeclarations(t_, block.from, block.to, budget_, out_);
+            out_ += '}';
+            ruleSeen_ = true;
+        }
+        return block.next;
+    }
+
+    std::size_t SkipAtRule(std::size_t i, std::size_t to) const {
+        const std::size_t end = EndOfRun(t_, i + 1, to, Type::OpenBrace, Type::Semicolon);
+        return end >= to || t_[end].type == Type::Semicolon ? end + 1 : BlockAt(end, to).next;
+    }
+
+    std::size_t AtRule(std::size_t i, std::size_t to) {
+        const std::string name = Lower(t_[i].text);
+        const std::size_t from = i + 1;
+        const std::size_t end = EndOfRun(t_, from, to, Type::OpenBrace, Type::Semicolon);
+        if (end >= to || t_[end].type == Type::Semicolon) {
+            if (name == "import" && !ruleSeen_) CopyImport(t_, from, end, out_);
+            return end + 1;
+        }
+        const Block block = BlockAt(end, to);
+        if (name == "media") {
+            const std::size_t size = out_.size();
+            if (CopyMedia(t_, from, end, out_)) {
+                out_ += '{';
+                Rules(block.from, block.to, false);
+                out_ += '}';
+                ruleSeen_ = true;
+            } else {
+                out_.resize(size);
+            }
+        } else if (name == "page") {
+            std::string page = "@page";
+            if (CopyPageSelector(from, end, page)) {
+                budget_.tried.assign(1, std::string());  // as if on every element
+                out_ += page + '{';
+                CopyDeclarations(t_, block.from, block.to, budget_, out_);
+                out_ += '}';
+                ruleSeen_ = true;
+            }
+        }
+        return block.next;
+    }
+
+    bool CopyPageSelector(std::size_t from, std::size_t to, std::string& out) const {
+        while (from < to && t_[from].type == Type::Whitespace) ++from;
+        while (to > from && t_[to - 1].type == Type::Whitespace) --to;
+        if (from == to) return true;
+        if (to - from != 2 || t_[from].type != Type::Colon || t_[from + 1].type != Type::Ident) return false;
+        out += " :";
+        return css::Write(t_[from + 1], out);
+    }
+
+    const Tokens& t_;
+    LengthBudget& budget_;
+    RuleCount* rules_;
+    std::string& out_;
+    bool ruleSeen_ = false;
+};
+
+void CopySheet(const Tokens& t, LengthBudget& budget, RuleCount* rules, std::string& out) {
+    SheetCopy(t, budget, rules, out).Rules(0, t.size(), true);
 }
 
 }  // namespace
@@ -244,55 +575,6 @@ void RuleCount::Add(const RuleCount& other) {
 
 namespace {
 
-// A style sheet's rules, each with its selectors counted and its lengths held to the budget.
-void CopySheet(const std::string& text, LengthBudget& budget, RuleCount* rules, std::string& out) {
-    // Outside braces: selectors or an at-rule; inside: declarations, or the rules of a
-    // group (@media) one level in.
-    std::size_t at = 0;
-    int groups = 0;
-    while (at < text.size()) {
-        const std::size_t open = text.find_first_of("{};", at);
-        if (open == std::string::npos) {
-            out.append(text, at);
-            break;
-        }
-        std::string_view prelude(text.data() + at, open - at);
-        std::string_view trimmed = prelude;
-        while (!trimmed.empty() && IsSpace(trimmed.front())) trimmed.remove_prefix(1);
-        out.append(prelude);
-        out += text[open];
-        at = open + 1;
-        if (text[open] == '}') {
-            if (groups > 0) --groups;
-            continue;
-        }
-        if (text[open] == ';') continue;  // @import and such
-        // The engine knows media types but no media features: a group asking for one is
-        // never applied, and goes.
-        if (trimmed.starts_with("@media") && trimmed.find('(') != std::string_view::npos) {
-            out.resize(out.size() - prelude.size() - 1);
-            for (int open = 1; at < text.size() && open > 0; ++at) {
-                if (text[at] == '{') ++open;
-                if (text[at] == '}') --open;
-            }
-            continue;
-        }
-        if (trimmed.starts_with("@media") || trimmed.starts_with("@supports") || trimmed.starts_with("@document")) {
-            ++groups;
-            continue;
-        }
-        if (!trimmed.starts_with("@"))
-            CountSelectors(trimmed, *rules, budget.tried);
-        else
-            budget.tried.assign(1, std::string());  // @page and such: as if on every element
-        std::size_t close = text.find('}', at);
-        if (close == std::string::npos) close = text.size();
-        CopyDeclarations(std::string_view(text).substr(at, close - at), budget, out);
-        if (close < text.size()) out += '}';
-        at = close + 1;
-    }
-}
-
 // How long the lengths of a sheet past the floor may be, by the elements they are tried on,
 // property and place: those that need little of the budget left keep all they need, and the
 // others share what remains alike.
@@ -326,23 +608,31 @@ void ShareOut(const LengthBudget& wanted, LengthBudget& budget) {
 }  // namespace
 
 std::string CheckedStyle(std::string_view css, LengthBudget& budget, RuleCount* rules) {
-    const std::string text = Cleaned(css);
+    const Tokens tokens = css::Tokenize(css);
     std::string out;
-    out.reserve(text.size());
+    out.reserve(css.size());
     if (!rules) {
-        CopyDeclarations(text, budget, out);
+        // The engine reads a style attribute's declarations on their own: its ems are those of
+        // the font they give.
+        const double em = std::exchange(budget.em, EmOf(LargestFont(tokens, budget.cap)));
+        CopyDeclarations(tokens, 0, tokens.size(), budget, out);
+        budget.em = em;
         return out;
     }
+    // A sheet's rules meet on an element with those of the page's other sheets: its ems are
+    // those of the largest font any of them gives.
+    budget.font = std::max(budget.font, LargestFont(tokens, budget.cap));
+    budget.em = EmOf(budget.font);
     if (budget.names) {  // what the sheet's lengths would take, to share the budget among them
         LengthBudget wanted = budget;
         wanted.left = HUGE_VAL;
         wanted.shares.clear();
         RuleCount counted;
         std::string copied;
-        CopySheet(text, wanted, &counted, copied);
+        CopySheet(tokens, wanted, &counted, copied);
         ShareOut(wanted, budget);
     }
-    CopySheet(text, budget, rules, out);
+    CopySheet(tokens, budget, rules, out);
     return out;
 }
 
@@ -355,6 +645,31 @@ std::string CheckedLength(std::string_view value, LengthBudget& budget) {
     }
     out.append(value.substr(i));
     return out;
+}
+
+std::string WhiteSpaceOf(std::string_view declarations) {
+    const Tokens t = css::Tokenize(declarations);
+    std::string last;
+    for (std::size_t i = 0; i < t.size();) {
+        const std::size_t end = EndOfRun(t, i, t.size(), Type::Semicolon, Type::Semicolon);
+        std::size_t k = i;
+        while (k < end && t[k].type == Type::Whitespace) ++k;
+        if (k < end && t[k].type == Type::Ident && Lower(t[k].text) == "white-space") {
+            std::vector<const Token*> value;
+            bool colon = false;
+            for (++k; k < end; ++k) {
+                if (t[k].type == Type::Whitespace) continue;
+                if (!colon && t[k].type == Type::Colon) {
+                    colon = true;
+                    continue;
+                }
+                value.push_back(&t[k]);
+            }
+            if (colon && value.size() == 1 && value[0]->type == Type::Ident) last = Lower(value[0]->text);
+        }
+        i = end + 1;
+    }
+    return last;
 }
 
 }  // namespace platform::page
