@@ -180,6 +180,7 @@ Checked Check(std::string_view html, const Limits& limits, int stretches) {
     for (const Count& c : counts) {
         if (!c.over.empty()) return {c.over, {}, {}, {}};
         total.elements += c.elements;
+        total.lines += c.lines;
         total.pictures += c.pictures;
         total.cells += c.cells;
         total.listSteps += c.listSteps;

@@ -4,7 +4,8 @@
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
-#include <cctype>
+#include <charconv>
+#include <climits>
 
 #include "platform/html/PageReading.h"
 #include "platform/html/PageWriting.h"
@@ -18,26 +19,76 @@ namespace {
 // at all (nowrap, nobr), or at line ends only (pre).
 enum class Wrap : unsigned char { Normal, None, Pre };
 
-Wrap WrapOf(Kind kind, const xmlChar** attrs, Wrap around) {
-    if (kind == Kind::Pre) return Wrap::Pre;
-    if (kind == Kind::NoBreak) return Wrap::None;
-    Wrap wrap = around;
+// How the text engine lays out the text of an element: how it wraps, and whether each of its
+// lines is a paragraph of its own (pre, pre-wrap, pre-line).
+struct Flow {
+    Wrap wrap = Wrap::Normal;
+    bool lines = false;
+};
+
+Flow FlowOf(Kind kind, const xmlChar** attrs, Flow around) {
+    Flow flow = kind == Kind::Pre ? Flow{Wrap::Pre, true} : kind == Kind::NoBreak ? Flow{Wrap::None, false} : around;
     for (const xmlChar** a = attrs; a && a[0]; a += 2) {
         const std::string_view name = reinterpret_cast<const char*>(a[0]);
-        if (name == "nowrap" && kind == Kind::Cell) wrap = Wrap::None;
-        if (name == "style" && a[1]) {
-            std::string style = reinterpret_cast<const char*>(a[1]);
-            std::transform(style.begin(), style.end(), style.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-            const std::size_t at = style.find("white-space");
-            if (at == std::string::npos) continue;
-            const std::string_view value = std::string_view(style).substr(at);
-            if (value.find("nowrap") != std::string_view::npos) wrap = Wrap::None;
-            else if (value.find("pre") != std::string_view::npos) wrap = Wrap::Pre;
-            else if (value.find("normal") != std::string_view::npos) wrap = Wrap::Normal;
-        }
+        if (name == "nowrap" && kind == Kind::Cell) flow = {Wrap::None, false};
+        if (name != "style" || !a[1]) continue;
+        const std::string space = WhiteSpaceOf(reinterpret_cast<const char*>(a[1]));
+        if (space == "nowrap") flow = {Wrap::None, false};
+        else if (space == "pre") flow = {Wrap::Pre, true};
+        else if (space == "pre-wrap" || space == "pre-line") flow = {Wrap::Normal, true};
+        else if (space == "normal") flow = {Wrap::Normal, false};
     }
-    return wrap;
+    return flow;
 }
+
+// A span attribute's number as the text engine reads one (an int, spaces around it allowed);
+// 0 where it reads none.
+long long SpanOf(std::string_view value) {
+    while (!value.empty() && (value.front() == ' ' || (value.front() >= '\t' && value.front() <= '\r'))) value.remove_prefix(1);
+    while (!value.empty() && (value.back() == ' ' || (value.back() >= '\t' && value.back() <= '\r'))) value.remove_suffix(1);
+    if (!value.empty() && value.front() == '+') value.remove_prefix(1);
+    long long n = 0;
+    const auto parsed = std::from_chars(value.data(), value.data() + value.size(), n);
+    if (value.empty() || parsed.ec != std::errc() || parsed.ptr != value.data() + value.size() || n > INT_MAX || n < INT_MIN)
+        return 0;
+    return n;
+}
+
+// The engine lays a table out as a grid of its rows by its columns, whatever cells fill it: a
+// cell spans its colspan (at most 20480, as the engine holds it) and pushes the cells of the
+// rows its rowspan reaches past the columns it covers.
+constexpr long long kMostColumnsSpanned = 20480;
+
+class Grid {
+public:
+    explicit Grid(std::size_t weight) : weight_(weight) {}
+
+    void StartRow() {
+        ++rows_;
+        columns_ = 0;
+        inRow_ = true;
+    }
+    void EndRow() { inRow_ = false; }
+    void Cell(long long colspan, long long rowspan) {
+        if (!inRow_) StartRow();  // cells outside a row make one
+        const std::size_t row = rows_ - 1;
+        while (columns_ < coveredUntil_.size() && coveredUntil_[columns_] > row) ++columns_;
+        const std::size_t until = row + std::size_t(std::max<long long>(rowspan, 1));
+        const std::size_t end = columns_ + std::size_t(std::clamp<long long>(colspan, 1, kMostColumnsSpanned));
+        if (coveredUntil_.size() < end) coveredUntil_.resize(end, 0);
+        for (std::size_t c = columns_; c < end; ++c) coveredUntil_[c] = until;
+        columns_ = end;
+        widest_ = std::max(widest_, columns_);
+    }
+    // Cells of the grid so far, each counting double for every table around this one.
+    std::size_t Cells() const { return rows_ * widest_ * weight_; }
+
+private:
+    std::size_t weight_;
+    std::size_t rows_ = 0, columns_ = 0, widest_ = 0;
+    bool inRow_ = false;
+    std::vector<std::size_t> coveredUntil_;  // by column: the first row no cell above reaches
+};
 
 // The longest stretch of a paragraph's text between two places where the text engine may
 // break its lines: where Qt's line-break rules allow one, unless the text there may not wrap.
@@ -70,7 +121,8 @@ std::size_t LongestRun(const std::string& utf8, const std::vector<std::pair<std:
 }  // namespace
 
 std::string AddsUpPast(const Count& c, const Limits& limits) {
-    if (c.elements > limits.elements) return "more than " + std::to_string(limits.elements) + " elements";
+    if (c.elements + c.lines > limits.elements)
+        return "more than " + std::to_string(limits.elements) + " elements and lines of preformatted text";
     if (c.cells > limits.cells) return "more than " + std::to_string(limits.cells) + " table cells";
     if (c.pictures > limits.pictures) return "more than " + std::to_string(limits.pictures) + " pictures";
     if (c.listSteps + c.looseSteps > limits.listSteps)
@@ -83,12 +135,16 @@ Count CountStretch(std::string_view html, std::size_t from, std::size_t to, cons
                    double lengths) {
     Count count;
     count.markup.reserve((to - from) + (to - from) / 8 + 64);
-    std::size_t depth = 0, tables = 0, line = 0, hidden = 0;
+    std::size_t depth = 0, hidden = 0;
+    std::size_t line = 0;   // characters of the paragraph read so far
+    std::size_t block = 0;  // of them, those since its last line end where each line is a paragraph
     std::vector<std::size_t> lists{0};  // items so far in each list open; the first, outside any
-    // Each element open: whether its end tag is written, and how its text wraps.
+    std::vector<Grid> tables;           // those open
+    std::size_t cellsClosed = 0;        // of the tables no longer open
+    // Each element open: whether its end tag is written, and how its text flows.
     struct Open {
         bool written;
-        Wrap wrap;
+        Flow flow;
     };
     std::vector<Open> open;
     int assumed = from > 0 ? 2 : 0;  // the html and body start tags that stand for what came before
@@ -101,7 +157,8 @@ Count CountStretch(std::string_view html, std::size_t from, std::size_t to, cons
         if (count.over.empty()) count.over = std::move(why);
         xmlStopParser(walk.ctxt);
     };
-    auto wrapNow = [&] { return open.empty() ? Wrap::Normal : open.back().wrap; };
+    auto flowNow = [&] { return open.empty() ? Flow{} : open.back().flow; };
+    auto wrapNow = [&] { return flowNow().wrap; };
     auto addText = [&](std::string_view s) {
         if (parts.empty() || parts.back().second != wrapNow()) parts.emplace_back(paragraph.size(), wrapNow());
         paragraph.append(s);
@@ -112,17 +169,33 @@ Count CountStretch(std::string_view html, std::size_t from, std::size_t to, cons
             fail("a run of more than " + std::to_string(limits.run) + " characters without a break");
         paragraph.clear();
         parts.clear();
-        line = 0;
+        line = block = 0;
+    };
+    auto countCells = [&] {
+        count.cells = cellsClosed;
+        for (const Grid& grid : tables) count.cells += grid.Cells();
     };
     walk.start = [&](const xmlChar* tag, const xmlChar** attrs) {
         const Kind kind = KindOf(tag);
         if (++depth > limits.depth) fail("elements nested deeper than " + std::to_string(limits.depth));
-        if (kind == Kind::Table && ++tables > limits.tableDepth)
-            fail("tables nested deeper than " + std::to_string(limits.tableDepth));
+        if (kind == Kind::Table) {
+            tables.emplace_back(std::size_t(1) << std::min<std::size_t>(tables.size(), 20));
+            if (tables.size() > limits.tableDepth) fail("tables nested deeper than " + std::to_string(limits.tableDepth));
+        }
         ++count.elements;
         count.depths += depth;
         ++count.names[reinterpret_cast<const char*>(tag)];
-        if (kind == Kind::Cell && tables > 0) count.cells += std::size_t(1) << std::min<std::size_t>(tables - 1, 20);
+        if (kind == Kind::Row && !tables.empty()) tables.back().StartRow();
+        if (kind == Kind::Cell && !tables.empty()) {
+            long long colspan = 1, rowspan = 1;
+            for (const xmlChar** a = attrs; a && a[0]; a += 2) {
+                const std::string_view key = reinterpret_cast<const char*>(a[0]);
+                if (key == "colspan" && a[1]) colspan = SpanOf(reinterpret_cast<const char*>(a[1]));
+                if (key == "rowspan" && a[1]) rowspan = SpanOf(reinterpret_cast<const char*>(a[1]));
+            }
+            tables.back().Cell(colspan, rowspan);
+        }
+        if (kind == Kind::Row || kind == Kind::Cell) countCells();
         if (kind == Kind::Picture) ++count.pictures;
         if (kind == Kind::List) lists.push_back(0);
         if (kind == Kind::Item) {
@@ -137,15 +210,16 @@ Count CountStretch(std::string_view html, std::size_t from, std::size_t to, cons
         if (std::string why = AddsUpPast(count, limits); !why.empty()) fail(std::move(why));
         if (StartsParagraph(kind)) endParagraph();
         const char* name = reinterpret_cast<const char*>(tag);
-        const Wrap wrap = WrapOf(kind, attrs, wrapNow());
+        const Flow flow = FlowOf(kind, attrs, flowNow());
         if (kind == Kind::Hidden || kind == Kind::Script) ++hidden;
         if (assumed > 0 && (kind == Kind::Block) && (std::string_view(name) == "html" || std::string_view(name) == "body")) {
             --assumed;
-            open.push_back({true, wrap});
+            open.push_back({true, flow});
             return;
         }
         const bool written = kind != Kind::Script && IsPlainName(name);
-        open.push_back({written && !IsVoid(name), wrap});
+        const bool empty = IsVoid(name);
+        open.push_back({written && !empty, flow});
         if (!written) return;
         std::string& out = count.markup;
         out += '<';
@@ -158,9 +232,18 @@ Count CountStretch(std::string_view html, std::size_t from, std::size_t to, cons
             out += ' ';
             out += key;
             out += "=\"";
-            if (std::string_view(key) == "style")
+            if (std::string_view(key) == "style") {
                 AppendEscaped(out, CheckedStyle(value, budget, nullptr), true);
-            else if (IsLengthAttribute(key))
+            } else if (kind == Kind::Cell && (std::string_view(key) == "colspan" || std::string_view(key) == "rowspan")) {
+                // As counted: the engine reads the number the check read, or none.
+                const long long span = SpanOf(value);
+                if (span == 0) {
+                    out.resize(at);
+                    continue;
+                }
+                out += std::to_string(std::string_view(key) == "colspan" ? std::clamp<long long>(span, 1, kMostColumnsSpanned)
+                                                                           : std::max<long long>(span, 1));
+            } else if (IsLengthAttribute(key))
                 AppendEscaped(out, CheckedLength(value, budget), true);
             else
                 AppendEscaped(out, value, true);
@@ -168,6 +251,8 @@ Count CountStretch(std::string_view html, std::size_t from, std::size_t to, cons
             if (std::string_view(key) == "style") count.styles.push_back({at, out.size() - at, {}, false, value.size()});
         }
         out += '>';
+        // Closed at once: the engine takes some of them (link) for elements that hold what follows.
+        if (empty) out.append("</").append(name).append(">");
         if (std::string_view(name) == "style") {
             sheet = count.styles.size();
             count.styles.push_back({out.size(), 0, {}});
@@ -175,12 +260,17 @@ Count CountStretch(std::string_view html, std::size_t from, std::size_t to, cons
         if (kind == Kind::Picture) {
             addText("\xEF\xBF\xBC");  // the object the engine lays out in the text's place
             ++line;
+            ++block;
         }
     };
     walk.end = [&](const xmlChar* tag) {
         const Kind kind = KindOf(tag);
         if (depth > 0) --depth;
-        if (kind == Kind::Table && tables > 0) --tables;
+        if (kind == Kind::Table && !tables.empty()) {
+            cellsClosed += tables.back().Cells();
+            tables.pop_back();
+        }
+        if (kind == Kind::Row && !tables.empty()) tables.back().EndRow();
         if (kind == Kind::List && lists.size() > 1) lists.pop_back();
         if ((kind == Kind::Hidden || kind == Kind::Script) && hidden > 0) --hidden;
         if (StartsParagraph(kind)) endParagraph();
@@ -204,10 +294,22 @@ Count CountStretch(std::string_view html, std::size_t from, std::size_t to, cons
             return;
         }
         AppendEscaped(count.markup, text, false);
-        for (int i = 0; i < n; ++i)
-            if ((s[i] & 0xC0) != 0x80 && s[i] != 0) ++line;  // a character's first byte
+        const bool lines = flowNow().lines;
+        std::size_t longest = 0;
+        for (int i = 0; i < n; ++i) {
+            if ((s[i] & 0xC0) == 0x80 || s[i] == 0) continue;  // not a character's first byte
+            ++line;
+            longest = std::max(longest, ++block);
+            if (lines && s[i] == '\n') {  // the engine makes each line a paragraph
+                ++count.lines;
+                block = 0;
+            }
+        }
         addText(text);
-        if (line > limits.line) fail("a paragraph of more than " + std::to_string(limits.line) + " characters");
+        if (longest > limits.line) fail("a paragraph of more than " + std::to_string(limits.line) + " characters");
+        if (lines) {
+            if (std::string why = AddsUpPast(count, limits); !why.empty()) fail(std::move(why));
+        }
     };
     Parser parser(walk);
     if (from > 0) parser.Feed("<html><body>");

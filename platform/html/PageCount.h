@@ -27,6 +27,7 @@ struct StylePiece {
 struct Count {
     std::string over;
     std::size_t elements = 0, pictures = 0, cells = 0, listSteps = 0;
+    std::size_t lines = 0;  // line ends in text whose every line is a paragraph (pre)
     std::size_t looseItems = 0, looseSteps = 0;  // list items outside any list
     std::size_t depths = 0;
     std::unordered_map<std::string, std::size_t> names;

@@ -9,12 +9,13 @@ Kind KindOf(const xmlChar* name) {
     static const std::unordered_map<std::string_view, Kind> kinds = [] {
         std::unordered_map<std::string_view, Kind> k;
         for (std::string_view n : {"address", "blockquote", "body", "caption", "center", "dd", "div", "dl", "dt",
-                                   "h1", "h2", "h3", "h4", "h5", "h6", "head", "hr", "html", "p", "tr", "thead",
+                                   "h1", "h2", "h3", "h4", "h5", "h6", "head", "hr", "html", "p", "thead",
                                    "tbody", "tfoot"})
             k.emplace(n, Kind::Block);
         for (std::string_view n : {"style", "title"}) k.emplace(n, Kind::Hidden);
         k.emplace("script", Kind::Script);
         k.emplace("table", Kind::Table);
+        k.emplace("tr", Kind::Row);
         k.emplace("td", Kind::Cell);
         k.emplace("th", Kind::Cell);
         k.emplace("img", Kind::Picture);

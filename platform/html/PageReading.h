@@ -14,7 +14,7 @@ namespace platform::page {
 // What an element is to the counts and to the text engine's paragraphs; libxml2 gives HTML
 // names in lower case. The engine starts a paragraph only at the elements it knows as blocks:
 // any other element, one it does not know too, stays inside the paragraph around it.
-enum class Kind { Inline, Block, Hidden, Script, Table, Cell, Picture, List, Item, Break, Pre, NoBreak };
+enum class Kind { Inline, Block, Hidden, Script, Table, Row, Cell, Picture, List, Item, Break, Pre, NoBreak };
 
 Kind KindOf(const xmlChar* name);
 

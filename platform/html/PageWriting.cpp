@@ -6,9 +6,9 @@
 namespace platform::page {
 
 bool IsVoid(std::string_view name) {
-    static constexpr std::string_view kVoid[] = {"area", "base", "basefont", "br", "col", "embed", "frame", "hr",
-                                                 "img", "input", "isindex", "keygen", "link", "meta", "param",
-                                                 "source", "track", "wbr"};
+    static constexpr std::string_view kVoid[] = {"area",   "base",  "basefont", "bgsound", "br",   "col",  "embed",
+                                                 "frame",  "hr",    "img",      "input",   "isindex", "keygen", "link",
+                                                 "meta",   "param", "source",   "track",   "wbr"};
     return std::find(std::begin(kVoid), std::end(kVoid), name) != std::end(kVoid);
 }
 
