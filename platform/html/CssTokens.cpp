@@ -446,6 +446,31 @@ bool NeedsSpace(const Token& a, const Token& b) {
     }
 }
 
+Component ComponentAt(const Tokens& t, std::size_t i, std::size_t to) {
+    auto closerOf = [](Type type) {
+        return type == Type::OpenBrace ? Type::CloseBrace : type == Type::OpenSquare ? Type::CloseSquare : Type::CloseParen;
+    };
+    auto opens = [](Type type) {
+        return type == Type::OpenBrace || type == Type::OpenSquare || type == Type::OpenParen || type == Type::Function;
+    };
+    if (!opens(t[i].type)) return {i + 1, false};
+    std::vector<Type> closers{closerOf(t[i].type)};
+    for (++i; i < to; ++i) {
+        if (t[i].type == closers.back()) {
+            closers.pop_back();
+            if (closers.empty()) return {i + 1, true};
+        } else if (opens(t[i].type)) {
+            closers.push_back(closerOf(t[i].type));
+        }
+    }
+    return {to, false};
+}
+
+std::size_t EndOfRun(const Tokens& t, std::size_t i, std::size_t to, Type stop, Type stop2) {
+    while (i < to && t[i].type != stop && t[i].type != stop2) i = ComponentAt(t, i, to).end;
+    return i;
+}
+
 std::string Lower(std::string_view s) {
     std::string out(s);
     for (char& c : out)

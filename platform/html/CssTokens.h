@@ -46,4 +46,43 @@ bool IsDelim(const Token& token, char c);
 
 std::string Lower(std::string_view s);
 
+using Tokens = std::vector<Token>;
+
+struct Component {
+    std::size_t end;  // past it
+    bool closed;      // a block or function that reached its closing token
+};
+
+// A component value: a token, or a block or function with all it holds.
+Component ComponentAt(const Tokens& t, std::size_t i, std::size_t to);
+
+// Where a run of component values ends: at the first of the given type outside any block, or `to`.
+std::size_t EndOfRun(const Tokens& t, std::size_t i, std::size_t to, Type stop, Type stop2);
+
+// Tokens written one after another: a space where the style had one, or where the two would
+// otherwise read as one.
+class Run {
+public:
+    explicit Run(std::string& out) : out_(out) {}
+    void Space() { space_ = written_; }
+    bool Put(const Token& token) {
+        const std::size_t size = out_.size();
+        if (written_ && (space_ || css::NeedsSpace(last_, token))) out_ += ' ';
+        space_ = false;
+        if (!css::Write(token, out_)) {
+            out_.resize(size);
+            return false;
+        }
+        last_ = token;
+        written_ = true;
+        return true;
+    }
+    void Close(int open) { out_.append(std::size_t(open), ')'); }
+
+private:
+    std::string& out_;
+    Token last_;
+    bool written_ = false, space_ = false;
+};
+
 }  // namespace platform::page::css
