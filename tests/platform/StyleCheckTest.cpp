@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/html/PageCheck.h"
+#include "platform/html/StyleCheck.h"
 #include "tests/support/Pages.h"
 
 using namespace platform::page;
@@ -167,5 +168,40 @@ TEST(StyleCheckTest, LengthsAddUpAsTheEngineLaysThemOut) {
         const auto sheet = AsTheEngineReadsIt("<style>p{margin-top:" + length + unit + "}</style>" + Repeat("<p>a</p>", 400), small);
         // Eight lengths on each element up to the floor, and the sheets' share past it.
         EXPECT_LE(TopMargins(*sheet), small.lengths + small.sheetLengths) << "a sheet in " << unit;
+    }
+}
+
+// Declarations are written in the tokens the check read, in the one form the engine's scanner
+// reads back as those tokens: no hexadecimal escape (the scanner decodes them before it reads),
+// a name the scanner cannot read as one left out with its declaration.
+TEST(StyleCheckTest, DeclarationsAreWrittenInTokensTheEngineReadsBackAlike) {
+    const struct {
+        const char* style;
+        const char* written;
+    } cases[] = {
+        {"margin\\-top: 1px", "margin-top:1px"},
+        {"\\6d argin-top:1px", "margin-top:1px"},
+        {R"(font-family: "a\"b")", R"(font-family:"a\"b")"},
+        {R"(font-family: 'it''s')", R"(font-family:"it""s")"},
+        {"font-family: \\31 0px", ""},
+        {"font-family: --x", "font-family:-\\-x"},
+        {"font-family: caf\\e9", "font-family:caf\\\xC3\xA9"},
+        {"font-family: a\\3b b", "font-family:a\\;b"},
+        {R"(font-family: "a\\41")", ""},
+        {"background: url( a\\)b )", R"(background:url("a)b"))"},
+        {"background: url(a b)", ""},
+        {"margin: 1e3px .5em +2px", "margin:1000px .5em 2px"},
+        {"color: #1a2B3c", "color:#1a2B3c"},
+        {"margin-top: 5px /* note */ ! IMPORTANT", "margin-top:5px !important"},
+        {"color: red;; ;", "color:red"},
+        {"x: a/**/b", "x:a b"},
+        {"x: 1/**/-2", "x:1 -2"},
+        {"--custom: 5px; color: var(--custom)", ""},
+        {"color", ""},
+        {"color: red; : blue; margin-top", "color:red"},
+    };
+    for (const auto& c : cases) {
+        LengthBudget budget;
+        EXPECT_EQ(CheckedStyle(c.style, budget, nullptr), c.written) << c.style;
     }
 }
