@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <unordered_set>
 #include <utility>
 
@@ -93,19 +94,28 @@ std::size_t CopyLength(std::string_view text, std::size_t i, LengthBudget& budge
     return i;
 }
 
-// Whether the text engine reads the text as a number of px when a length is asked for: it takes
-// any value's text, a px, em or ex after it cut off, as a number, "inf" and "nan" too.
-bool ReadsAsNumber(std::string_view text) {
+// The number the text engine reads in a text where it asks for one: the whole text, spaces
+// around it allowed, "inf" and "nan" too; none when it reads none.
+std::optional<double> EngineNumber(std::string_view text) {
     while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) text.remove_prefix(1);
+    double value = 0;
+    const auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || parsed.ptr != text.data() + text.size() || parsed.ec == std::errc::invalid_argument)
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
+// Whether the text engine reads the text as a number of px when a length is asked for: it takes
+// any value's text, a px, em or ex after it cut off, for a number.
+bool ReadsAsNumber(std::string_view text) {
     if (text.size() >= 2) {
         const std::string end = Lower(text.substr(text.size() - 2));
         if (end == "px" || end == "em" || end == "ex") text.remove_suffix(2);
     }
-    if (!text.empty() && (text[0] == '+' || text[0] == '-')) text.remove_prefix(1);
-    double value = 0;
-    const auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
-    return !text.empty() && parsed.ptr == text.data() + text.size() && parsed.ec != std::errc::invalid_argument;
+    return EngineNumber(text).has_value();
 }
 
 // A declaration's value, its lengths held to the budget (numbers inside a function's
@@ -340,6 +350,10 @@ std::string CheckedStyle(std::string_view css, LengthBudget& budget, RuleCount* 
 }
 
 std::string CheckedLength(std::string_view value, LengthBudget& budget) {
+    // The engine reads "inf" in a table's cellpadding, and lays it out for good.
+    std::string_view number = value;
+    if (!number.empty() && number.back() == '%') number.remove_suffix(1);
+    if (const auto read = EngineNumber(number); read && !std::isfinite(*read)) return {};
     std::size_t i = 0;
     while (i < value.size() && IsSpace(value[i])) ++i;
     std::string out(value.substr(0, i));

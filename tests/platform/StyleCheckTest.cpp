@@ -2,6 +2,11 @@
 
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+
+#include <algorithm>
+#include <cmath>
 
 #include <memory>
 #include <string>
@@ -168,6 +173,43 @@ TEST(StyleCheckTest, LengthsAddUpAsTheEngineLaysThemOut) {
         const auto sheet = AsTheEngineReadsIt("<style>p{margin-top:" + length + unit + "}</style>" + Repeat("<p>a</p>", 400), small);
         // Eight lengths on each element up to the floor, and the sheets' share past it.
         EXPECT_LE(TopMargins(*sheet), small.lengths + small.sheetLengths) << "a sheet in " << unit;
+    }
+}
+
+// The lengths of the markup are held as the engine reads them too: it reads "inf" in a table's
+// cellpadding and lays the table out for good, and makes a picture of it.
+TEST(StyleCheckTest, MarkupLengthsAreHeldAsTheEngineReadsThem) {
+    const struct {
+        const char* what;
+        std::string page;
+    } cases[] = {
+        {"a cell padding", "<table cellpadding='@'><tr><td>a</table>"},
+        {"a cell spacing", "<table cellspacing='@'><tr><td>a</table>"},
+        {"a border", "<table border='@'><tr><td>a</table>"},
+        {"a table's width", "<table width='@'><tr><td>a</table>"},
+        {"a picture's width and height", "<img src=x width='@' height='@'>"},
+    };
+    auto longest = [](const QTextDocument& doc) {
+        double most = 0;
+        for (QTextFrame* frame : doc.rootFrame()->childFrames()) {
+            const QTextFrameFormat f = frame->frameFormat();
+            most = std::max({most, f.border(), f.width().rawValue()});
+            if (const auto* table = qobject_cast<QTextTable*>(frame))
+                most = std::max({most, table->format().cellPadding(), table->format().cellSpacing()});
+        }
+        for (QTextBlock b = doc.firstBlock(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (const QTextImageFormat image = it.fragment().charFormat().toImageFormat(); image.isValid())
+                    most = std::max({most, image.width(), image.height()});
+        return most;
+    };
+    for (const auto& c : cases) {
+        for (const char* length : {"inf", "-INF", "infinity", "nan", " inf ", "1e300", "20000000", "inf%"}) {
+            std::string page = c.page;
+            for (std::size_t at; (at = page.find('@')) != std::string::npos;) page.replace(at, 1, length);
+            const double most = longest(*AsTheEngineReadsIt(page));
+            EXPECT_TRUE(std::isfinite(most) && most <= kCap) << c.what << " of " << length << ": " << most;
+        }
     }
 }
 
