@@ -382,7 +382,9 @@ std::string WhiteSpaceOf(std::string_view declarations) {
                 }
                 value.push_back(&t[k]);
             }
-            if (colon && value.size() == 1 && value[0]->type == Type::Ident) last = Lower(value[0]->text);
+            const bool important = value.size() == 3 && css::IsDelim(*value[1], '!') && value[2]->type == Type::Ident &&
+                                   Lower(value[2]->text) == "important";
+            if (colon && (value.size() == 1 || important) && value[0]->type == Type::Ident) last = Lower(value[0]->text);
         }
         i = end + 1;
     }

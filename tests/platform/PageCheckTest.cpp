@@ -52,6 +52,8 @@ TEST(PageCheckTest, EachLimitIsPassedOnlyPastIt) {
         {"lines inside an element inside pre", "<pre><b>" + Repeat("x\n", 41) + "</b></pre>", "lines"},
         {"lines styled pre-wrap", "<p style='white-space:pre-wrap'>" + Repeat("x\n", 41), "lines"},
         {"lines styled pre-line", "<div style='white-space: PRE-LINE'>" + Repeat("x\n", 41), "lines"},
+        {"lines styled pre that matters", "<div style='white-space:pre !important'>" + Repeat("x\n", 41), "lines"},
+        {"lines styled pre in escapes", "<div style='white-space:p\\72 e'>" + Repeat("x\n", 41), "lines"},
         {"pre styled normal", "<pre style='white-space:normal'>" + Repeat("\n", 41) + "x</pre>", ""},
         {"line ends in ordinary text", "<p>" + Repeat("\n", 41) + "x", ""},
         {"a long pre of short lines", "<pre>" + Repeat("wwww\n", 20) + "</pre>", ""},
