@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <utility>
 
 #include "platform/html/PageReading.h"
 #include "platform/html/PageWriting.h"
@@ -56,27 +57,34 @@ long long SpanOf(std::string_view value) {
 
 // The engine lays a table out as a grid of its rows by its columns, whatever cells fill it: a
 // cell spans its colspan (at most 20480, as the engine holds it) and pushes the cells of the
-// rows its rowspan reaches past the columns it covers.
+// rows its rowspan reaches past it, as the engine places them: from where it stands, by the
+// columns of the cell that reaches down to it.
 constexpr long long kMostColumnsSpanned = 20480;
+constexpr long long kMostRowsSpanned = 1 << 20;  // more rows than a page may have
 
 class Grid {
 public:
     explicit Grid(std::size_t weight) : weight_(weight) {}
 
-    void StartRow() {
+    // A row of its own, or one the check writes out for cells outside any: the engine would
+    // lay those out in a table of their own, or not at all.
+    void StartRow(bool written) {
         ++rows_;
         columns_ = 0;
-        inRow_ = true;
+        row_ = written ? Row::Written : Row::Page;
     }
-    void EndRow() { inRow_ = false; }
+    bool InRow() const { return row_ != Row::None; }
+    // The row ends; true when it is one the check wrote, whose end the check writes too.
+    bool EndRow() { return std::exchange(row_, Row::None) == Row::Written; }
     void Cell(long long colspan, long long rowspan) {
-        if (!inRow_) StartRow();  // cells outside a row make one
         const std::size_t row = rows_ - 1;
-        while (columns_ < coveredUntil_.size() && coveredUntil_[columns_] > row) ++columns_;
-        const std::size_t until = row + std::size_t(std::max<long long>(rowspan, 1));
-        const std::size_t end = columns_ + std::size_t(std::clamp<long long>(colspan, 1, kMostColumnsSpanned));
-        if (coveredUntil_.size() < end) coveredUntil_.resize(end, 0);
-        for (std::size_t c = columns_; c < end; ++c) coveredUntil_[c] = until;
+        while (columns_ < spans_.size() && spans_[columns_].row + spans_[columns_].rows > row)
+            columns_ += spans_[columns_].columns;
+        const Span span{row, std::size_t(std::clamp<long long>(rowspan, 1, kMostRowsSpanned)),
+                        std::size_t(std::clamp<long long>(colspan, 1, kMostColumnsSpanned))};
+        const std::size_t end = columns_ + span.columns;
+        if (spans_.size() < end) spans_.resize(end);
+        std::fill(spans_.begin() + std::ptrdiff_t(columns_), spans_.begin() + std::ptrdiff_t(end), span);
         columns_ = end;
         widest_ = std::max(widest_, columns_);
     }
@@ -84,10 +92,13 @@ public:
     std::size_t Cells() const { return rows_ * widest_ * weight_; }
 
 private:
+    struct Span {
+        std::size_t row = 0, rows = 0, columns = 1;
+    };
     std::size_t weight_;
     std::size_t rows_ = 0, columns_ = 0, widest_ = 0;
-    bool inRow_ = false;
-    std::vector<std::size_t> coveredUntil_;  // by column: the first row no cell above reaches
+    enum class Row { None, Page, Written } row_ = Row::None;
+    std::vector<Span> spans_;  // by column: the cell that last covered it
 };
 
 // The longest stretch of a paragraph's text between two places where the text engine may
@@ -145,6 +156,7 @@ Count CountStretch(std::string_view html, std::size_t from, std::size_t to, cons
     struct Open {
         bool written;
         Flow flow;
+        bool table = false;  // a table, whose sections the engine reads only right inside it
     };
     std::vector<Open> open;
     int assumed = from > 0 ? 2 : 0;  // the html and body start tags that stand for what came before
@@ -185,8 +197,15 @@ Count CountStretch(std::string_view html, std::size_t from, std::size_t to, cons
         ++count.elements;
         count.depths += depth;
         ++count.names[reinterpret_cast<const char*>(tag)];
-        if (kind == Kind::Row && !tables.empty()) tables.back().StartRow();
+        const std::string_view tagName = reinterpret_cast<const char*>(tag);
+        const bool section = tagName == "thead" || tagName == "tbody" || tagName == "tfoot";
+        if ((kind == Kind::Row || section) && !tables.empty() && tables.back().EndRow()) count.markup += "</tr>";
+        if (kind == Kind::Row && !tables.empty()) tables.back().StartRow(false);
         if (kind == Kind::Cell && !tables.empty()) {
+            if (!tables.back().InRow()) {
+                tables.back().StartRow(true);
+                count.markup += "<tr>";
+            }
             long long colspan = 1, rowspan = 1;
             for (const xmlChar** a = attrs; a && a[0]; a += 2) {
                 const std::string_view key = reinterpret_cast<const char*>(a[0]);
@@ -217,9 +236,9 @@ Count CountStretch(std::string_view html, std::size_t from, std::size_t to, cons
             open.push_back({true, flow});
             return;
         }
-        const bool written = kind != Kind::Script && IsPlainName(name);
+        const bool written = kind != Kind::Script && IsPlainName(name) && (!section || (!open.empty() && open.back().table));
         const bool empty = IsVoid(name);
-        open.push_back({written && !empty, flow});
+        open.push_back({written && !empty, flow, kind == Kind::Table});
         if (!written) return;
         std::string& out = count.markup;
         out += '<';
@@ -242,7 +261,7 @@ Count CountStretch(std::string_view html, std::size_t from, std::size_t to, cons
                     continue;
                 }
                 out += std::to_string(std::string_view(key) == "colspan" ? std::clamp<long long>(span, 1, kMostColumnsSpanned)
-                                                                           : std::max<long long>(span, 1));
+                                                                           : std::clamp<long long>(span, 1, kMostRowsSpanned));
             } else if (IsLengthAttribute(key))
                 AppendEscaped(out, CheckedLength(value, budget), true);
             else
@@ -266,11 +285,14 @@ Count CountStretch(std::string_view html, std::size_t from, std::size_t to, cons
     walk.end = [&](const xmlChar* tag) {
         const Kind kind = KindOf(tag);
         if (depth > 0) --depth;
+        const std::string_view tagName = reinterpret_cast<const char*>(tag);
+        const bool section = tagName == "thead" || tagName == "tbody" || tagName == "tfoot";
+        if ((kind == Kind::Table || section) && !tables.empty() && tables.back().EndRow()) count.markup += "</tr>";
         if (kind == Kind::Table && !tables.empty()) {
             cellsClosed += tables.back().Cells();
             tables.pop_back();
         }
-        if (kind == Kind::Row && !tables.empty()) tables.back().EndRow();
+        if (kind == Kind::Row && !tables.empty()) tables.back().EndRow();  // the page's own: it writes its end
         if (kind == Kind::List && lists.size() > 1) lists.pop_back();
         if ((kind == Kind::Hidden || kind == Kind::Script) && hidden > 0) --hidden;
         if (StartsParagraph(kind)) endParagraph();

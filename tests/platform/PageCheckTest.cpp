@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 
 #include <string>
 
@@ -101,6 +103,29 @@ TEST(PageCheckTest, PagesThatFrozeTheViewPassTheLimits) {
         {"a pre of a million lines", "<pre>" + std::string(999999, '\n') + "x</pre>", "lines of preformatted text"},
     };
     for (const auto& c : cases) EXPECT_NE(Check(c.page).over.find(c.over), std::string::npos) << c.what;
+}
+
+// A table counts the grid the engine lays out for it, as the check writes it out: also where
+// its cells stand outside any row, a row follows cells spanning down past others, or a
+// section stands in a row.
+TEST(PageCheckTest, ATableCountsTheGridTheEngineLaysOut) {
+    for (const char* table : {
+             "<table><tr><td colspan=3>x<td colspan=3 rowspan=3>x<td>x<tr><th>x<th colspan=3>x<td>x<td colspan=3>x</table>",
+             "<table><th>x</th><td rowspan=2>x</td><td>x</td><tr><td colspan=3>x</td><th>x</th><td>x</td></tr></table>",
+             "<table><tr><td>x</td></tr><td>y</td><td>z</td></table>",
+             "<table><tr><thead><td>x<td>y</thead></tr></table>",
+             "<table><tbody><tr><td>a</tbody><tr><td colspan=4>b</table>",
+             "<table><td>a<tbody><td rowspan=2>b<th>c<tr><td colspan=3>d</table>",
+             "<table><caption>c</caption><tr><td rowspan=9>a<tr><td colspan=2>b<tr></tr><tr><td>c</table>",
+         }) {
+        QTextDocument doc;
+        doc.setHtml(QString::fromStdString(Check(table).html));
+        std::size_t grid = 0;
+        for (QTextFrame* frame : doc.rootFrame()->childFrames())
+            if (const auto* t = qobject_cast<QTextTable*>(frame)) grid += std::size_t(t->rows() * t->columns());
+        EXPECT_EQ(Check(table, {.cells = grid}).over, "") << table << ": " << grid;
+        EXPECT_NE(Check(table, {.cells = grid - 1}).over, "") << table << ": " << grid;
+    }
 }
 
 // Every void element is written out so that the engine reads it as empty: the text after it
