@@ -78,16 +78,18 @@ QUrl FileUrlOf(const std::filesystem::path& absolutePath) {
 
 std::optional<std::filesystem::path> LocalFileOf(const QUrl& url) {
     if (!url.isLocalFile() || !(url.host().isEmpty() || url.host() == QLatin1String("localhost"))) return std::nullopt;
-    const QString path = url.path(QUrl::FullyDecoded);
+    // The path's bytes as its %XX give them: decoded to text, a byte that is not UTF-8 would
+    // become a replacement character and name another file.
+    const QByteArray path = url.path(QUrl::FullyEncoded).toLatin1();
     if (path.isEmpty()) return std::nullopt;
+    const QByteArray mark = QString(QChar(kBytesMark)).toUtf8();
     std::string bytes;
-    const QStringList parts = path.split(u'/');
+    const QList<QByteArray> parts = path.split('/');
     for (qsizetype i = 0; i < parts.size(); ++i) {
-        const QString& part = parts[i];
+        const QByteArray part = QByteArray::fromPercentEncoding(parts[i]);
         if (i > 0) bytes += '/';
-        const QByteArray hex = part.mid(1).toLatin1();
-        if (part.startsWith(QChar(kBytesMark)) && !hex.isEmpty() && hex.size() % 2 == 0 &&
-            QByteArray::fromHex(hex).toHex() == hex.toLower())
+        const QByteArray hex = part.mid(mark.size());
+        if (part.startsWith(mark) && !hex.isEmpty() && hex.size() % 2 == 0 && QByteArray::fromHex(hex).toHex() == hex.toLower())
             bytes += QByteArray::fromHex(hex).toStdString();
         else
             bytes += part.toStdString();

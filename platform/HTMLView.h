@@ -1,7 +1,7 @@
 #pragma once
 // A view that shows an HTML page from a file. It runs no script and fetches nothing from
 // the network: the page, and the pictures and style sheets it names, are read only from
-// local regular files of at most MaxFileSize bytes each. Links to local files open in the
+// local regular files of at most html::kMaxFileSize bytes each. Links to local files open in the
 // view; other links are not followed.
 #include <cstddef>
 #include <cstdint>
@@ -18,8 +18,6 @@ namespace platform {
 
 class HTMLView : public Control {
 public:
-    static constexpr std::size_t MaxFileSize = 16 * 1024 * 1024;
-
     HTMLView();
     ~HTMLView() override;
 

@@ -63,16 +63,29 @@ PictureBudget::Decoded PictureBudget::Decode(const QByteArray& data) {
     buffer.setData(data);
     QImageReader reader(&buffer);
     // A header that already says too much refuses the picture before any decoding.
-    if (const QSize header = reader.size(); header.isValid() && Cost(header, 32) > left) return {{}, true};
+    const QSize header = reader.size();
+    const qint64 said = header.isValid() ? Cost(header, 32) : 0;
+    if (said > left) return {{}, true};
+    // An icon's header is a directory, whose sizes need not be those of the pictures it holds.
+    const QByteArray format = reader.format();
+    const bool saysItsSize = format != "ico" && format != "cur";
     Decoded decoded;
     {
         const DecodeLimit limit(left);
         decoded.image = reader.read();
         decoded.over = limit.Refused();
     }
-    if (decoded.image.isNull()) return decoded;
-    const qint64 cost = Cost(decoded.image.size(), decoded.image.depth());
-    if (cost > left) return {{}, true};
+    // Charged for what the decode took, whether or not it gave a picture: a picture whose data
+    // fails at its end has been decoded all the same.
+    if (decoded.image.isNull()) {
+        used_ += decoded.over || saysItsSize ? said : left;
+        return decoded;
+    }
+    const qint64 cost = std::max(said, Cost(decoded.image.size(), decoded.image.depth()));
+    if (cost > left) {
+        used_ = kMaxPixels;
+        return {{}, true};
+    }
     used_ += cost;
     return decoded;
 }

@@ -19,7 +19,9 @@ public:
         bool over = false;  // it would pass what is left
     };
     // The first picture the bytes hold, kept only when it fits in what is left; the decode
-    // itself may not allocate past what is left either.
+    // itself may not allocate past what is left either. A decode is charged whether or not it
+    // gives a picture: by what the header says, or by all it may take where the header is an
+    // icon's directory, whose sizes are no measure.
     Decoded Decode(const QByteArray& data);
 
     // For a new page.

@@ -4,35 +4,46 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <unordered_set>
+#include <utility>
+
+#include "platform/html/CssTokens.h"
+#include "platform/html/StyleParts.h"
 
 namespace platform::page {
 
 namespace {
 
+using css::EndOfRun;
+using css::Run;
+using css::Token;
+using css::Tokens;
+using css::Type;
+
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsNameChar(char c) { return IsLetter(c) || IsDigit(c) || c == '-' || c == '_' || (c & 0x80); }
+using css::Lower;
 
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return out;
-}
+// An em is a line of the font in effect: of the default font, or about one and a half times
+// the size the same declarations give (a Japanese font's lines are 1.45 times its size).
+constexpr double kDefaultEm = 16;
+constexpr double kLinePerSize = 1.5;
 
 // Pixels in one of a unit, as far as how long a length may be goes.
-double PixelsPer(std::string_view unit) {
+double PixelsPer(std::string_view unit, double em) {
     const std::string u = Lower(unit);
+    if (u == "em") return em;
+    if (u == "ex") return em / 2;
     if (u == "pt") return 96.0 / 72;
     if (u == "pc") return 16;
     if (u == "in") return 96;
     if (u == "cm") return 96 / 2.54;
     if (u == "mm") return 96 / 25.4;
     if (u == "q") return 96 / 101.6;
-    if (u == "em" || u == "rem") return 16;
-    if (u == "ex" || u == "ch") return 8;
+    if (u == "rem") return kDefaultEm;
+    if (u == "ch") return kDefaultEm / 2;
     return 1;  // px, %, no unit, any other
 }
 
@@ -43,14 +54,7 @@ bool TakesNoLength(std::string_view property) {
     return names.count(Lower(property)) > 0;
 }
 
-std::string Number(double v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.3f", v);
-    std::string s(buf);
-    s.erase(s.find_last_not_of('0') + 1);
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    return s == "-0" ? "0" : s;
-}
+std::string Number(double v) { return css::NumberText(v); }
 
 // Copies a number at text[i] (i points at its sign or first digit) into out, held to the
 // budget; gives the index past it and its unit.
@@ -80,7 +84,7 @@ std::size_t CopyLength(std::string_view text, std::size_t i, LengthBudget& budge
         return i;
     }
     if (parsed.ec == std::errc::result_out_of_range || !std::isfinite(value)) value = n[0] == '-' ? -1e300 : 1e300;
-    const double per = PixelsPer(unit);
+    const double per = PixelsPer(unit, budget.em);
     const double pixels = budget.Take(std::fabs(value) * per);
     const double held = std::copysign(pixels / per, value);
     if (held == value && numberEnd == expEnd)
@@ -90,114 +94,163 @@ std::size_t CopyLength(std::string_view text, std::size_t i, LengthBudget& budge
     return i;
 }
 
+// The number the text engine reads in a text where it asks for one: the whole text, spaces
+// around it allowed, "inf" and "nan" too; none when it reads none.
+std::optional<double> EngineNumber(std::string_view text) {
+    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) text.remove_prefix(1);
+    double value = 0;
+    const auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || parsed.ptr != text.data() + text.size() || parsed.ec == std::errc::invalid_argument)
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
+// Whether the text engine reads the text as a number of px when a length is asked for: it takes
+// any value's text, a px, em or ex after it cut off, for a number.
+bool ReadsAsNumber(std::string_view text) {
+    if (text.size() >= 2) {
+        const std::string end = Lower(text.substr(text.size() - 2));
+        if (end == "px" || end == "em" || end == "ex") text.remove_suffix(2);
+    }
+    return EngineNumber(text).has_value();
+}
+
 // A declaration's value, its lengths held to the budget (numbers inside a function's
-// parentheses, such as a colour's, are no lengths).
-void CopyValue(std::string_view value, bool lengths, LengthBudget& budget, std::string& out) {
+// parentheses, such as a colour's, are no lengths). False, with part of it written, where the
+// text engine would read it otherwise: with a length in a string, a name or a url (the engine
+// takes their text for a length where it asks for one), a block, or what its scanner takes
+// for no token.
+bool CopyValue(const Tokens& t, std::size_t from, std::size_t to, bool lengths, LengthBudget& budget, std::string& out) {
+    Run run(out);
     int depth = 0;
-    for (std::size_t i = 0; i < value.size();) {
-        const char c = value[i];
-        if (c == '(') ++depth;
-        if (c == ')' && depth > 0) --depth;
-        const bool startsNumber = IsDigit(c) || (c == '.' && i + 1 < value.size() && IsDigit(value[i + 1])) ||
-                                  ((c == '-' || c == '+') && i + 1 < value.size() &&
-                                   (IsDigit(value[i + 1]) || value[i + 1] == '.'));
-        const bool afterName = i > 0 && (IsNameChar(value[i - 1]) || value[i - 1] == '#');
-        if (lengths && depth == 0 && startsNumber && !afterName) {
-            i = CopyLength(value, i, budget, out);
-            continue;
+    for (std::size_t i = from; i < to; ++i) {
+        const Token& token = t[i];
+        switch (token.type) {
+        case Type::Whitespace: run.Space(); continue;
+        case Type::Function:
+            // The engine knows no custom properties: it would read a value taken from one as none.
+            if (Lower(token.text) == "var") return false;
+            if (lengths && depth == 0 && Lower(token.text) == "url") {
+                std::size_t k = i + 1;
+                while (k < to && t[k].type == Type::Whitespace) ++k;
+                if (k < to && t[k].type == Type::String && ReadsAsNumber(t[k].text)) return false;
+            }
+            ++depth;
+            break;
+        case Type::CloseParen:
+            if (depth == 0) return false;
+            --depth;
+            break;
+        case Type::Colon:
+            if (depth == 0) return false;
+            break;
+        case Type::OpenBrace:
+        case Type::CloseBrace:
+        case Type::OpenSquare:
+        case Type::CloseSquare:
+        case Type::OpenParen:
+        case Type::Semicolon:
+            return false;
+        case Type::Url:
+        case Type::Ident:
+        case Type::String:
+            if (lengths && depth == 0 && ReadsAsNumber(token.text)) return false;
+            break;
+        case Type::Number:
+        case Type::Percentage:
+        case Type::Dimension:
+            if (lengths && depth == 0) {
+                Token held = token;
+                const double per = PixelsPer(token.type == Type::Dimension ? token.text : "", budget.em);
+                held.number = std::copysign(budget.Take(std::fabs(token.number) * per) / per, token.number);
+                if (held.number != token.number) held.digits.clear();
+                if (!run.Put(held)) return false;
+                continue;
+            }
+            break;
+        default: break;
         }
-        if (c == '#') {  // a colour: its digits are no number
-            out += c;
-            for (++i; i < value.size() && IsNameChar(value[i]); ++i) out += value[i];
-            continue;
-        }
-        out += c;
-        ++i;
+        if (!run.Put(token)) return false;
     }
+    run.Close(depth);
+    return true;
 }
 
-// Declarations "name: value; ...", up to a closing brace or the end.
-void CopyDeclarations(std::string_view decls, LengthBudget& budget, std::string& out) {
-    std::size_t at = 0;
-    while (at < decls.size()) {
-        std::size_t end = decls.find(';', at);
-        if (end == std::string_view::npos) end = decls.size();
-        const std::string_view decl = decls.substr(at, end - at);
-        const std::size_t colon = decl.find(':');
-        if (colon == std::string_view::npos) {
-            out.append(decl);
-        } else {
-            std::string_view name = decl.substr(0, colon);
-            while (!name.empty() && IsSpace(name.front())) name.remove_prefix(1);
-            while (!name.empty() && IsSpace(name.back())) name.remove_suffix(1);
-            out.append(decl.substr(0, colon + 1));
-            budget.property = Lower(name);
-            budget.place = 0;
-            CopyValue(decl.substr(colon + 1), !TakesNoLength(name), budget, out);
+// One declaration "name: value", with !important after it; nothing when it is none.
+std::string CopyDeclaration(const Tokens& t, std::size_t from, std::size_t to, LengthBudget& budget) {
+    std::size_t i = from + 1;
+    while (i < to && t[i].type == Type::Whitespace) ++i;
+    if (i >= to || t[i].type != Type::Colon) return {};
+    ++i;
+    auto trim = [&](std::size_t end) {
+        while (end > i && t[end - 1].type == Type::Whitespace) --end;
+        return end;
+    };
+    std::size_t end = trim(to);
+    bool important = false;
+    if (end > i && t[end - 1].type == Type::Ident && Lower(t[end - 1].text) == "important") {
+        std::size_t bang = trim(end - 1);
+        if (bang > i && css::IsDelim(t[bang - 1], '!')) {
+            important = true;
+            end = trim(bang - 1);
         }
-        if (end < decls.size()) out += ';';
-        at = end + 1;
     }
+    while (i < end && t[i].type == Type::Whitespace) ++i;
+    std::string decl;
+    if (i == end || t[from].text.starts_with("--") || !css::Write(t[from], decl)) return {};
+    decl += ':';
+    budget.property = Lower(t[from].text);
+    budget.place = 0;
+    if (!CopyValue(t, i, end, !TakesNoLength(t[from].text), budget, decl)) return {};
+    if (important) decl += " !important";
+    return decl;
 }
 
-// A rule's selectors, each by its last part, with the steps between its parts; `tried` gets
-// the names of the elements each is tried on ("" for every element).
-void CountSelectors(std::string_view prelude, RuleCount& count, std::vector<std::string>& tried) {
-    tried.clear();
-    std::size_t at = 0;
-    while (at <= prelude.size()) {
-        std::size_t end = prelude.find(',', at);
-        if (end == std::string_view::npos) end = prelude.size();
-        std::string_view selector = prelude.substr(at, end - at);
-        while (!selector.empty() && IsSpace(selector.back())) selector.remove_suffix(1);
-        while (!selector.empty() && IsSpace(selector.front())) selector.remove_prefix(1);
-        at = end + 1;
-        if (selector.empty()) continue;
-        // A descendant step may be tried on every ancestor; a child or sibling step on one.
-        std::size_t steps = 0, nearSteps = 0, last = 0;
-        bool inPart = false, stepPending = false, near = false;
-        for (std::size_t i = 0; i < selector.size(); ++i) {
-            const char c = selector[i];
-            if (IsSpace(c) || c == '>' || c == '+' || c == '~') {
-                if (inPart) stepPending = true;
-                near = near || c == '>' || c == '+' || c == '~';
-                inPart = false;
-            } else {
-                if (stepPending) ++(near ? nearSteps : steps);
-                if (!inPart) last = i;
-                stepPending = near = false;
-                inPart = true;
+
+// The largest font the declarations in the tokens give, in px: of font-size and font.
+double LargestFont(const Tokens& t, double cap) {
+    double largest = 0;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i].type != Type::Ident) continue;
+        const std::string name = Lower(t[i].text);
+        if (name != "font-size" && name != "font") continue;
+        std::size_t k = i + 1;
+        while (k < t.size() && t[k].type == Type::Whitespace) ++k;
+        if (k >= t.size() || t[k].type != Type::Colon) continue;
+        for (++k; k < t.size() && t[k].type != Type::Semicolon && t[k].type != Type::CloseBrace; ++k) {
+            if (t[k].type != Type::Dimension) continue;
+            const std::string unit = Lower(t[k].text);
+            if (unit == "px" || unit == "pt") largest = std::max(largest, std::fabs(t[k].number) * PixelsPer(unit, 0));
+        }
+    }
+    return std::min(largest, cap);
+}
+
+double EmOf(double fontPx) { return std::max(kDefaultEm, kLinePerSize * fontPx); }
+}  // namespace
+
+void CopyDeclarations(const Tokens& t, std::size_t from, std::size_t to, LengthBudget& budget, std::string& out) {
+    bool any = false;
+    for (std::size_t i = from; i < to;) {
+        if (t[i].type == Type::Whitespace || t[i].type == Type::Semicolon) {
+            ++i;
+            continue;
+        }
+        const std::size_t end = EndOfRun(t, i, to, Type::Semicolon, Type::Semicolon);
+        if (t[i].type == Type::Ident) {
+            const std::string decl = CopyDeclaration(t, i, end, budget);
+            if (!decl.empty()) {
+                if (any) out += ';';
+                out += decl;
+                any = true;
             }
         }
-        std::size_t nameEnd = last;
-        while (nameEnd < selector.size() && IsNameChar(selector[nameEnd])) ++nameEnd;
-        const bool named = nameEnd > last && IsLetter(selector[last]);
-        tried.push_back(named ? Lower(selector.substr(last, nameEnd - last)) : std::string());
-        RuleCount::Tried& on = named ? count.byName[tried.back()] : count.onEvery;
-        on.selectors += 1 + double(nearSteps);
-        on.steps += double(steps);
+        i = end;
     }
 }
-
-// Comments go; so does anything that would read as markup to an HTML parser.
-std::string Cleaned(std::string_view css) {
-    std::string out;
-    out.reserve(css.size());
-    for (std::size_t i = 0; i < css.size(); ++i) {
-        if (css[i] == '/' && i + 1 < css.size() && css[i + 1] == '*') {
-            const std::size_t end = css.find("*/", i + 2);
-            if (end == std::string_view::npos) break;
-            i = end + 1;
-            out += ' ';
-            continue;
-        }
-        const char c = css[i];
-        out += c == '<' || c == '\0' ? ' ' : c;
-    }
-    return out;
-}
-
-}  // namespace
 
 double LengthBudget::Take(double pixels) {
     pixels = std::min(pixels, cap);
@@ -233,65 +286,7 @@ double LengthBudget::Take(double pixels) {
     return pixels;
 }
 
-void RuleCount::Add(const RuleCount& other) {
-    for (const auto& [name, tried] : other.byName) {
-        byName[name].selectors += tried.selectors;
-        byName[name].steps += tried.steps;
-    }
-    onEvery.selectors += other.onEvery.selectors;
-    onEvery.steps += other.onEvery.steps;
-}
-
 namespace {
-
-// A style sheet's rules, each with its selectors counted and its lengths held to the budget.
-void CopySheet(const std::string& text, LengthBudget& budget, RuleCount* rules, std::string& out) {
-    // Outside braces: selectors or an at-rule; inside: declarations, or the rules of a
-    // group (@media) one level in.
-    std::size_t at = 0;
-    int groups = 0;
-    while (at < text.size()) {
-        const std::size_t open = text.find_first_of("{};", at);
-        if (open == std::string::npos) {
-            out.append(text, at);
-            break;
-        }
-        std::string_view prelude(text.data() + at, open - at);
-        std::string_view trimmed = prelude;
-        while (!trimmed.empty() && IsSpace(trimmed.front())) trimmed.remove_prefix(1);
-        out.append(prelude);
-        out += text[open];
-        at = open + 1;
-        if (text[open] == '}') {
-            if (groups > 0) --groups;
-            continue;
-        }
-        if (text[open] == ';') continue;  // @import and such
-        // The engine knows media types but no media features: a group asking for one is
-        // never applied, and goes.
-        if (trimmed.starts_with("@media") && trimmed.find('(') != std::string_view::npos) {
-            out.resize(out.size() - prelude.size() - 1);
-            for (int open = 1; at < text.size() && open > 0; ++at) {
-                if (text[at] == '{') ++open;
-                if (text[at] == '}') --open;
-            }
-            continue;
-        }
-        if (trimmed.starts_with("@media") || trimmed.starts_with("@supports") || trimmed.starts_with("@document")) {
-            ++groups;
-            continue;
-        }
-        if (!trimmed.starts_with("@"))
-            CountSelectors(trimmed, *rules, budget.tried);
-        else
-            budget.tried.assign(1, std::string());  // @page and such: as if on every element
-        std::size_t close = text.find('}', at);
-        if (close == std::string::npos) close = text.size();
-        CopyDeclarations(std::string_view(text).substr(at, close - at), budget, out);
-        if (close < text.size()) out += '}';
-        at = close + 1;
-    }
-}
 
 // How long the lengths of a sheet past the floor may be, by the elements they are tried on,
 // property and place: those that need little of the budget left keep all they need, and the
@@ -326,27 +321,39 @@ void ShareOut(const LengthBudget& wanted, LengthBudget& budget) {
 }  // namespace
 
 std::string CheckedStyle(std::string_view css, LengthBudget& budget, RuleCount* rules) {
-    const std::string text = Cleaned(css);
+    const Tokens tokens = css::Tokenize(css);
     std::string out;
-    out.reserve(text.size());
+    out.reserve(css.size());
     if (!rules) {
-        CopyDeclarations(text, budget, out);
+        // The engine reads a style attribute's declarations on their own: its ems are those of
+        // the font they give.
+        const double em = std::exchange(budget.em, EmOf(LargestFont(tokens, budget.cap)));
+        CopyDeclarations(tokens, 0, tokens.size(), budget, out);
+        budget.em = em;
         return out;
     }
+    // A sheet's rules meet on an element with those of the page's other sheets: its ems are
+    // those of the largest font any of them gives.
+    budget.font = std::max(budget.font, LargestFont(tokens, budget.cap));
+    budget.em = EmOf(budget.font);
     if (budget.names) {  // what the sheet's lengths would take, to share the budget among them
         LengthBudget wanted = budget;
         wanted.left = HUGE_VAL;
         wanted.shares.clear();
         RuleCount counted;
         std::string copied;
-        CopySheet(text, wanted, &counted, copied);
+        CopySheet(tokens, wanted, &counted, copied);
         ShareOut(wanted, budget);
     }
-    CopySheet(text, budget, rules, out);
+    CopySheet(tokens, budget, rules, out);
     return out;
 }
 
 std::string CheckedLength(std::string_view value, LengthBudget& budget) {
+    // The engine reads "inf" in a table's cellpadding, and lays it out for good.
+    std::string_view number = value;
+    if (!number.empty() && number.back() == '%') number.remove_suffix(1);
+    if (const auto read = EngineNumber(number); read && !std::isfinite(*read)) return {};
     std::size_t i = 0;
     while (i < value.size() && IsSpace(value[i])) ++i;
     std::string out(value.substr(0, i));
@@ -355,6 +362,33 @@ std::string CheckedLength(std::string_view value, LengthBudget& budget) {
     }
     out.append(value.substr(i));
     return out;
+}
+
+std::string WhiteSpaceOf(std::string_view declarations) {
+    const Tokens t = css::Tokenize(declarations);
+    std::string last;
+    for (std::size_t i = 0; i < t.size();) {
+        const std::size_t end = EndOfRun(t, i, t.size(), Type::Semicolon, Type::Semicolon);
+        std::size_t k = i;
+        while (k < end && t[k].type == Type::Whitespace) ++k;
+        if (k < end && t[k].type == Type::Ident && Lower(t[k].text) == "white-space") {
+            std::vector<const Token*> value;
+            bool colon = false;
+            for (++k; k < end; ++k) {
+                if (t[k].type == Type::Whitespace) continue;
+                if (!colon && t[k].type == Type::Colon) {
+                    colon = true;
+                    continue;
+                }
+                value.push_back(&t[k]);
+            }
+            const bool important = value.size() == 3 && css::IsDelim(*value[1], '!') && value[2]->type == Type::Ident &&
+                                   Lower(value[2]->text) == "important";
+            if (colon && (value.size() == 1 || important) && value[0]->type == Type::Ident) last = Lower(value[0]->text);
+        }
+        i = end + 1;
+    }
+    return last;
 }
 
 }  // namespace platform::page

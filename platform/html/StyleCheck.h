@@ -1,7 +1,8 @@
 #pragma once
-// Style text as the view's text engine may read it: every length held to a range whose sum
-// over a page stays far inside the layout's fixed-point range (about 33.5 million px), no
-// markup, and a count of the rules to weigh what matching them to elements costs. Plain C++.
+// Style text as the view's text engine may read it: read as the CSS grammar reads it and
+// written out again as the check read it, every length held to a range whose sum over a page
+// stays far inside the layout's fixed-point range (about 33.5 million px), no markup, and a
+// count of the rules to weigh what matching them to elements costs. Plain C++.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -12,8 +13,10 @@ namespace platform::page {
 
 // What lengths may still add up to, in px, and how long one may be.
 struct LengthBudget {
-    double cap = 10000;   // one length, in px (an em counted as 16, a percent as one)
+    double cap = 10000;   // one length, in px (a percent as one)
     double left = 12e6;   // all lengths still to come together
+    double em = 16;       // px in an em of the lengths being read
+    double font = 0;      // the largest font the page's style sheets give, in px
 
     // A style sheet's, when `names` is set. Up to `floor` a length costs nothing: the floor
     // is held low enough that eight lengths of it on every element of the page fit (an
@@ -51,6 +54,10 @@ struct RuleCount {
 
 // A style sheet, or a style attribute's declarations when `rules` is null.
 std::string CheckedStyle(std::string_view css, LengthBudget& budget, RuleCount* rules);
+
+// How a style attribute's declarations set white-space ("pre", "nowrap", ...); empty when they
+// do not.
+std::string WhiteSpaceOf(std::string_view declarations);
 
 // A width, height, border, cellpadding or cellspacing attribute's value: its number held to
 // the budget, what follows it ("%") kept.

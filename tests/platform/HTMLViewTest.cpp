@@ -861,3 +861,24 @@ TEST_F(HTMLViewTest, ALongPageKeepsItsScrollBarAndOneThatFitsLosesIt) {
         EXPECT_EQ(browser->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     }
 }
+
+// A link, a picture and a style sheet whose names are not UTF-8 name their files' bytes, from a
+// page whose own name may not be UTF-8 either: each opens or shows.
+TEST_F(HTMLViewTest, NamesThatAreNotUtf8OpenTheirFiles) {
+    Write("bad\xFFname.html", "<p>bytes page</p>");
+    fs::copy_file(dir / "red.png", dir / "pic\xFF.png");
+    Write("sheet\xFF.css", "p { margin-top: 77px }");
+    for (const std::string page : {"start.html", "own\xFE.html"}) {
+        w.view.LoadPage(Write(page, "<link rel='stylesheet' type='text/css' href='sheet%FF.css'><p>start</p>"
+                                    "<img src='pic%FF.png' width='40' height='40'>"));
+        EXPECT_GE(Reds(Paint()), 40 * 40) << page;
+        auto* browser = qobject_cast<QTextBrowser*>(Browser());
+        ASSERT_NE(browser, nullptr);
+        EXPECT_EQ(browser->document()->firstBlock().blockFormat().topMargin(), 77) << page;
+        testing::internal::CaptureStderr();
+        emit browser->anchorClicked(QUrl("bad%FFname.html"));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << page;
+        EXPECT_EQ(w.view.File(), dir / "bad\xFFname.html") << page;
+        EXPECT_EQ(w.view.PlainText(), "bytes page") << page;
+    }
+}

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+
 #include <string>
 
 #include "platform/html/PageCheck.h"
@@ -32,6 +36,31 @@ TEST(PageCheckTest, EachLimitIsPassedOnlyPastIt) {
         {"cells at the limit", "<table><tr>" + Repeat("<td>x", 6) + "</table>", ""},
         {"cells past it", "<table><tr>" + Repeat("<th>x", 7) + "</table>", "more than 6 table cells"},
         {"a nested cell counts double", "<table><tr><td><table><tr>" + Repeat("<td>x", 3) + "</table></table>", "cells"},
+        // The engine lays out every cell of the grid a table's spans make.
+        {"a cell spanning the columns", "<table><tr><td colspan=7>x</table>", "more than 6 table cells"},
+        {"a spanning cell over rows of one cell, within", "<table><tr><td colspan=3>x<tr><td>y</table>", ""},
+        {"a spanning cell over rows of one cell", "<table><tr><td colspan=3>x" + Repeat("<tr><td>y", 2) + "</table>", "cells"},
+        {"a cell spanning rows pushes the cells beside it", "<table><tr><td rowspan=3>a<td>b<tr><td>c<td>d<tr><td>e<td>f</table>", "cells"},
+        {"cells spanning one row each", "<table><tr><td rowspan=1>a<td>b<tr><td>c<td>d<tr><td>e<td>f</table>", ""},
+        {"rows without cells", "<table>" + Repeat("<tr></tr>", 2) + "<tr><td colspan=2>x</table>", ""},
+        {"rows without cells under a wide one", "<table>" + Repeat("<tr></tr>", 3) + "<tr><td colspan=2>x</table>", "cells"},
+        {"a span past what the engine holds", "<table><tr><td colspan=99999>x</table>", "cells"},
+        {"spans the engine does not read", "<table><tr>" + Repeat("<td colspan='9x' rowspan=-3>x", 6) + "</table>", ""},
+        {"a span with spaces around it", "<table><tr><td colspan=' 7 '>x</table>", "cells"},
+        {"a nested spanning cell counts double", "<table><tr><td><table><tr><td colspan=4>x</table></table>", "cells"},
+        // Each line of preformatted text is a paragraph to the engine.
+        {"lines of pre text within", "<pre>" + Repeat("x\n", 30) + "</pre>", ""},
+        {"lines of pre text", "<pre>" + Repeat("x\n", 41) + "</pre>", "more than 40 elements and lines"},
+        {"lines inside an element inside pre", "<pre><b>" + Repeat("x\n", 41) + "</b></pre>", "lines"},
+        {"lines styled pre-wrap", "<p style='white-space:pre-wrap'>" + Repeat("x\n", 41), "lines"},
+        {"lines styled pre-line", "<div style='white-space: PRE-LINE'>" + Repeat("x\n", 41), "lines"},
+        {"lines styled pre that matters", "<div style='white-space:pre !important'>" + Repeat("x\n", 41), "lines"},
+        {"lines styled pre in escapes", "<div style='white-space:p\\72 e'>" + Repeat("x\n", 41), "lines"},
+        {"pre styled normal", "<pre style='white-space:normal'>" + Repeat("\n", 41) + "x</pre>", ""},
+        {"line ends in ordinary text", "<p>" + Repeat("\n", 41) + "x", ""},
+        {"a long pre of short lines", "<pre>" + Repeat("wwww\n", 20) + "</pre>", ""},
+        {"a long line of text that wraps but keeps its lines", "<p style='white-space:pre-wrap'>" + Repeat("w ", 26) + "\nx",
+         "paragraph of more than 50"},
         {"too many elements", Repeat("<br>", 41), "more than 40 elements"},
         {"too many pictures", Repeat("<img src=a.png>", 4), "more than 3 pictures"},
         {"a run at the limit", "<p>" + std::string(20, 'w'), ""},
@@ -59,6 +88,63 @@ TEST(PageCheckTest, EachLimitIsPassedOnlyPastIt) {
             EXPECT_NE(over.find(c.over), std::string::npos) << c.what << ": " << over;
         else
             EXPECT_EQ(over, "") << c.what;
+    }
+}
+
+// The pages that kept the view busy for minutes pass the limits as the engine would lay them out.
+TEST(PageCheckTest, PagesThatFrozeTheViewPassTheLimits) {
+    const struct {
+        const char* what;
+        std::string page;
+        const char* over;
+    } cases[] = {
+        {"one cell spanning 2000 columns over 3000 rows of one cell",
+         "<table><tr><td colspan=2000>x</td></tr>" + Repeat("<tr><td>y</td></tr>", 3000) + "</table>", "table cells"},
+        {"a pre of a million lines", "<pre>" + std::string(999999, '\n') + "x</pre>", "lines of preformatted text"},
+    };
+    for (const auto& c : cases) EXPECT_NE(Check(c.page).over.find(c.over), std::string::npos) << c.what;
+}
+
+// A table counts the grid the engine lays out for it, as the check writes it out: also where
+// its cells stand outside any row, a row follows cells spanning down past others, or a
+// section stands in a row.
+TEST(PageCheckTest, ATableCountsTheGridTheEngineLaysOut) {
+    for (const char* table : {
+             "<table><tr><td colspan=3>x<td colspan=3 rowspan=3>x<td>x<tr><th>x<th colspan=3>x<td>x<td colspan=3>x</table>",
+             "<table><th>x</th><td rowspan=2>x</td><td>x</td><tr><td colspan=3>x</td><th>x</th><td>x</td></tr></table>",
+             "<table><tr><td>x</td></tr><td>y</td><td>z</td></table>",
+             "<table><tr><thead><td>x<td>y</thead></tr></table>",
+             "<table><tbody><tr><td>a</tbody><tr><td colspan=4>b</table>",
+             "<table><td>a<tbody><td rowspan=2>b<th>c<tr><td colspan=3>d</table>",
+             "<table><caption>c</caption><tr><td rowspan=9>a<tr><td colspan=2>b<tr></tr><tr><td>c</table>",
+         }) {
+        QTextDocument doc;
+        doc.setHtml(QString::fromStdString(Check(table).html));
+        std::size_t grid = 0;
+        for (QTextFrame* frame : doc.rootFrame()->childFrames())
+            if (const auto* t = qobject_cast<QTextTable*>(frame)) grid += std::size_t(t->rows() * t->columns());
+        EXPECT_EQ(Check(table, {.cells = grid}).over, "") << table << ": " << grid;
+        EXPECT_NE(Check(table, {.cells = grid - 1}).over, "") << table << ": " << grid;
+    }
+}
+
+// Every void element is written out so that the engine reads it as empty: the text after it
+// shows, and so does the rest of its parent's.
+TEST(PageCheckTest, TextAfterAVoidElementShows) {
+    for (const char* name : {"area", "base", "basefont", "bgsound", "br", "col", "embed", "frame", "hr", "img", "input",
+                             "isindex", "keygen", "link", "meta", "param", "source", "track", "wbr"}) {
+        for (const std::string tag : {std::string("<") + name + ">", std::string("<") + name + " rel=stylesheet href=x>",
+                                      std::string("<") + name + "/>"}) {
+            const Checked checked = Check("<div>one" + tag + "two</div><p>three</p>");
+            ASSERT_EQ(checked.over, "") << tag;
+            QTextDocument doc;
+            doc.setHtml(QString::fromStdString(checked.html));
+            const std::string text = doc.toPlainText().toStdString();
+            const std::size_t one = text.find("one"), two = text.find("two"), three = text.find("three");
+            EXPECT_TRUE(one != std::string::npos && two != std::string::npos && three != std::string::npos && one < two &&
+                        two < three)
+                << tag << ": " << text;
+        }
     }
 }
 
