@@ -4,6 +4,7 @@
 #include "guidebrows/App.h"
 #include "platform/Application.h"
 #include "platform/Errors.h"
+#include "platform/HTMLView.h"
 #include "platform/InstanceService.h"
 #include "platform/PaintThreads.h"
 
@@ -29,5 +30,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Guidebrows could not start: %s\n", e.what());
         return 1;
     }
-    return runtime.Exec(guidebrows::startup::TheApp());
+    const int code = runtime.Exec(guidebrows::startup::TheApp());
+    // A page still being laid out cannot be stopped: the viewer ends without waiting for it.
+    platform::HTMLView::EndAtOnceIfBusy(code);
+    return code;
 }

@@ -12,7 +12,6 @@
 #include "platform/Errors.h"
 #include "platform/FileDrop.h"
 #include "platform/Files.h"
-#include "platform/HTMLView.h"
 #include "platform/html/PageCheck.h"
 
 namespace fs = std::filesystem;
@@ -69,7 +68,7 @@ bool IsHtml(const fs::path& file, const QString& text) { return HasHtmlExtension
 }  // namespace
 
 std::optional<QByteArray> Read(const fs::path& file, std::string* error) {
-    auto bytes = Files::ReadText(file, error, HTMLView::MaxFileSize);
+    auto bytes = Files::ReadText(file, error, kMaxFileSize);
     if (!bytes) return std::nullopt;
     return QByteArray::fromStdString(*bytes);
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,6 +13,9 @@
 #include "platform/html/PageCheck.h"
 
 namespace platform::html {
+
+// The most a page, a picture or a style sheet may have.
+inline constexpr std::size_t kMaxFileSize = 16 * 1024 * 1024;
 
 // A file's bytes, read bounded, from a regular file only.
 std::optional<QByteArray> Read(const std::filesystem::path& file, std::string* error);
