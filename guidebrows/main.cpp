@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include "guidebrows/App.h"
@@ -32,6 +33,9 @@ int main(int argc, char** argv) {
     }
     const int code = runtime.Exec(guidebrows::startup::TheApp());
     // A page still being laid out cannot be stopped: the viewer ends without waiting for it.
-    platform::HTMLView::EndAtOnceIfBusy(code);
+    if (platform::HTMLView::Busy()) {
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
     return code;
 }

@@ -5,8 +5,6 @@
 #include <QTextDocument>
 #include <QUrl>
 
-#include <cstdio>
-#include <cstdlib>
 #include <system_error>
 #include <utility>
 
@@ -91,11 +89,7 @@ void HTMLView::ReadAhead(const fs::path& file, int width, int height) {
     html::ReadAhead(Absolute(file), HTMLBrowser::LookOf(QApplication::font("QTextBrowser"), width, height));
 }
 
-void HTMLView::EndAtOnceIfBusy(int code) {
-    if (html::PageJob::Running() == 0) return;
-    std::fflush(nullptr);
-    std::_Exit(code);
-}
+bool HTMLView::Busy() { return html::PageJob::Running() > 0; }
 
 int HTMLView::RunLayoutProcess(int argc, char** argv) { return html::RunProbe(argc, argv); }
 

@@ -40,9 +40,9 @@ public:
     // Starts reading, checking and laying out the file for the first view of this size that
     // loads it: the window that shows it is built meanwhile.
     static void ReadAhead(const std::filesystem::path& file, int width, int height);
-    // Pages still being laid out, or freed, on threads of their own: a program that ends now
-    // ends at once with the code given, without tearing down what they use.
-    static void EndAtOnceIfBusy(int code);
+    // Whether pages are still being laid out, or freed, on threads of their own: a program
+    // that ends meanwhile must end at once (std::_Exit), without tearing down what they use.
+    static bool Busy();
     // The process that lays a page out first: the main of the program beside the viewer's.
     static int RunLayoutProcess(int argc, char** argv);
 

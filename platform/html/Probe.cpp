@@ -127,10 +127,15 @@ std::optional<Frames::Frame> WaitForFrame(int fd, Frames& frames) {
 std::mutex g_programMutex;
 fs::path g_program;
 
-std::size_t ResidentBytes(const std::string& statm) {
+// What a process maps and what of it is in memory.
+struct Memory {
+    std::size_t mapped = 0, resident = 0;
+};
+Memory MemoryOf(const std::string& statm) {
     long pages = 0, resident = 0;
     std::ifstream(statm) >> pages >> resident;
-    return std::size_t(std::max(resident, 0L)) * std::size_t(sysconf(_SC_PAGESIZE));
+    const auto page = std::size_t(sysconf(_SC_PAGESIZE));
+    return {std::size_t(std::max(pages, 0L)) * page, std::size_t(std::max(resident, 0L)) * page};
 }
 
 std::string InWords(std::size_t bytes) { return std::to_string(bytes >> 20) + " MB"; }
@@ -190,7 +195,7 @@ public:
     }
 
     int Fd() const { return fd_; }
-    std::size_t Resident() const { return ResidentBytes("/proc/" + std::to_string(pid_) + "/statm"); }
+    Memory Taken() const { return MemoryOf("/proc/" + std::to_string(pid_) + "/statm"); }
 
     void Kill() { ::kill(pid_, SIGKILL); }
     // Waits for it; its status and the processor time it took.
@@ -244,7 +249,7 @@ ProbeResult Probe(const PageSource& source, const PageLook& look, const Resource
     using Clock = std::chrono::steady_clock;
     // What the viewer holds now it keeps while the probe runs (the page shown), and then
     // while it lays the page out itself, which takes about what the probe took.
-    const std::size_t viewer = kSanitized ? 0 : ResidentBytes("/proc/self/statm");
+    const std::size_t viewer = kSanitized ? 0 : MemoryOf("/proc/self/statm").resident;
     const std::size_t reserve = std::size_t(128) << 20;  // pictures decoded meanwhile
     const std::size_t left = limits.together > viewer + reserve ? limits.together - viewer - reserve : 0;
     const std::size_t cap = std::max(std::min(limits.bytes, left), std::size_t(64) << 20);
@@ -266,7 +271,7 @@ ProbeResult Probe(const PageSource& source, const PageLook& look, const Resource
     ::fcntl(child.Fd(), F_SETFL, O_NONBLOCK);
     Frames frames;
     const Clock::time_point start = Clock::now();
-    std::size_t seen = 0;
+    Memory seen;
     std::string why;
     while (sent) {
         pollfd fd{child.Fd(), POLLIN, 0};
@@ -286,8 +291,9 @@ ProbeResult Probe(const PageSource& source, const PageLook& look, const Resource
             if (in.status() != QDataStream::Ok || !SendFrame(child.Fd(), AnswerFrame, AnswerFor(fetch(type, name)))) break;
         }
         if (!open || frames.Bad()) break;
-        seen = std::max(seen, child.Resident());
-        if (seen > watched) {
+        const Memory now = child.Taken();
+        seen = {std::max(seen.mapped, now.mapped), std::max(seen.resident, now.resident)};
+        if (seen.resident > watched) {
             why = overMemory;
             break;
         }
@@ -302,7 +308,8 @@ ProbeResult Probe(const PageSource& source, const PageLook& look, const Resource
     const Child::Ended ended = child.End();
     if (!why.empty()) return {false, why};
     if (ended.seconds >= limits.seconds - 0.5) return {false, overTime};
-    if (seen > watched * 3 / 4) return {false, overMemory};
+    // Past its address space, an allocation fails and the probe ends on it.
+    if (seen.resident > watched * 3 / 4 || (!kSanitized && seen.mapped > cap - cap / 8)) return {false, overMemory};
     if (WIFSIGNALED(ended.status) && WTERMSIG(ended.status) == SIGABRT) return {false, overMemory};
     return {false, "its layout failed"};
 }

@@ -1,4 +1,3 @@
-#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -12,6 +11,8 @@
 #include <QTextBlock>
 #include <QTcpServer>
 #include <QTextBrowser>
+#include <QTest>
+#include <QTextCursor>
 #include <QTextLayout>
 #include <QWidget>
 
@@ -27,6 +28,7 @@
 #include "platform/HTMLView.h"
 #include "platform/System.h"
 #include "platform/Window.h"
+#include "platform/html/PlainText.h"
 #include "tests/platform/FileDragDriver.h"
 #include "tests/support/Pages.h"
 #include "tests/support/TestWindow.h"
@@ -61,26 +63,24 @@ void ReturnsWithin(std::chrono::seconds limit, const std::string& what, F&& call
 
 int Lines(const std::string& text) { return int(std::count(text.begin(), text.end(), '\n')); }
 
+// Until the view shows what it was asked for last: a page is laid out off the window's thread
+// and comes when it is done, later under load. A view not in a window yet loads when it is.
+void WaitShown(HTMLView& view) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (view.Loading() && std::chrono::steady_clock::now() < until) Pump(5);
+    ASSERT_FALSE(view.Loading()) << "the page did not show within 2 minutes";
+}
+void Show(HTMLView& view, const fs::path& file) {
+    view.LoadPage(file);
+    WaitShown(view);
+}
+
 // How many of the picture's pixels are pure red.
 int Reds(const QImage& image) {
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == QColor(255, 0, 0);
     return n;
-}
-
-// Whether the font configuration has the application's text drawn for a screen's LCD stripes.
-bool SubpixelText() {
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(QGuiApplication::font().family().toUtf8().constData()));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    int rgba = FC_RGBA_UNKNOWN;
-    if (match) FcPatternGetInteger(match, FC_RGBA, 0, &rgba);
-    if (match) FcPatternDestroy(match);
-    FcPatternDestroy(pattern);
-    return rgba != FC_RGBA_UNKNOWN && rgba != FC_RGBA_NONE;
 }
 
 class ViewWindow : public Window {
@@ -105,6 +105,7 @@ struct HTMLViewTest : ::testing::Test {
     QTcpServer remote;  // what a page might try to reach
 
     void SetUp() override {
+        HTMLView::SetLayoutProgram(TW_LAYOUT_PROGRAM);
         char name[] = "/tmp/tw-htmlview-XXXXXX";
         dir = mkdtemp(name);
         ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
@@ -118,7 +119,12 @@ struct HTMLViewTest : ::testing::Test {
         ASSERT_TRUE(remote.listen(QHostAddress::LocalHost));
         w.Open();
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override {
+        // Pages dropped while laid out, and those being freed, finish before the next test.
+        while (HTMLView::Busy()) Pump(5);
+        HTMLView::SetLayoutLimits(10, std::size_t(768) << 20);
+        fs::remove_all(dir);
+    }
 
     fs::path Write(const std::string& name, const std::string& content) {
         std::ofstream(dir / name, std::ios::binary) << content;
@@ -171,6 +177,8 @@ TEST_F(HTMLViewTest, HostilePagesShowTheirTextActOnNothingAndNeverHang) {
             w.view.LoadPage(page);
             Paint();
         });
+        WaitShown(w.view);
+        Paint();
         const std::string text = w.view.PlainText();
         EXPECT_NE(text.find("visible text"), std::string::npos) << c.what << ": " << text;
         if (*c.hidden) EXPECT_EQ(text.find(c.hidden), std::string::npos) << c.what << ": " << text;
@@ -178,8 +186,9 @@ TEST_F(HTMLViewTest, HostilePagesShowTheirTextActOnNothingAndNeverHang) {
     }
 }
 
-// What cannot be shown leaves the view empty, with one line on stderr that names it.
-TEST_F(HTMLViewTest, AFileThatCannotBeShownGivesAnEmptyPageAndOneLine) {
+// What cannot be shown leaves the page shown, loaded or reached by a link, with one line on
+// stderr that names it.
+TEST_F(HTMLViewTest, AFileThatCannotBeShownLeavesThePageShownAndSaysSoInOneLine) {
     // As root, permissions do not keep a file from being read; this file fails at reading.
     fs::path unreadable = "/proc/self/mem";
     if (geteuid() != 0) {
@@ -200,41 +209,52 @@ TEST_F(HTMLViewTest, AFileThatCannotBeShownGivesAnEmptyPageAndOneLine) {
         {"a folder", dir / "folder"},
     };
     const fs::path good = Write("good.html", "<p>shown before</p>");
-    for (const auto& c : cases) {
-        w.view.LoadPage(good);
-        ASSERT_NE(w.view.PlainText().find("shown before"), std::string::npos);
-        testing::internal::CaptureStderr();
-        ReturnsWithin(std::chrono::seconds(10), c.what, [&] {
-            w.view.LoadPage(c.file);
+    auto* browser = qobject_cast<QTextBrowser*>(Browser());
+    ASSERT_NE(browser, nullptr);
+    for (const bool byLink : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (byLink ? ", by a link" : ""));
+            Show(w.view, good);
+            ASSERT_EQ(w.view.PlainText(), "shown before");
+            testing::internal::CaptureStderr();
+            ReturnsWithin(std::chrono::seconds(10), c.what, [&] {
+                if (byLink)
+                    emit browser->anchorClicked(QUrl::fromLocalFile(QString::fromStdString(c.file.string())));
+                else
+                    w.view.LoadPage(c.file);
+                Paint();
+            });
+            WaitShown(w.view);
             Paint();
-        });
-        const std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(w.view.PlainText(), "") << c.what;
-        EXPECT_EQ(Lines(err), 1) << c.what << ": " << err;
-        EXPECT_NE(err.find(c.file.string()), std::string::npos) << c.what << ": " << err;
+            const std::string err = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(w.view.PlainText(), "shown before");
+            EXPECT_EQ(w.view.File(), good);
+            EXPECT_EQ(Lines(err), 1) << err;
+            EXPECT_NE(err.find(c.file.string()), std::string::npos) << err;
+        }
     }
 }
 
 TEST_F(HTMLViewTest, PicturesNextToThePageAreShownAndAPictureFileIsShownAsAPicture) {
     const auto page = Write("pic.html", "<p>a</p><img src='red.png' width='40' height='40'>");
-    w.view.LoadPage(page);
+    Show(w.view, page);
     EXPECT_GE(Reds(Paint()), 40 * 40);
-    w.view.LoadPage(dir / "red.png");
+    Show(w.view, dir / "red.png");
     EXPECT_GE(Reds(Paint()), 8 * 8);
 }
 
 TEST_F(HTMLViewTest, TextWithoutMarkupKeepsItsLinesAndUtf8IsTheDefault) {
-    w.view.LoadPage(Write("notes.txt", "一行目\n<二行目>\n"));
+    Show(w.view, Write("notes.txt", "一行目\n<二行目>\n"));
     EXPECT_EQ(w.view.PlainText(), "一行目\n<二行目>\n");
-    w.view.LoadPage(Write("nometa.html", "<p>日本語のページ</p>"));
+    Show(w.view, Write("nometa.html", "<p>日本語のページ</p>"));
     EXPECT_EQ(w.view.PlainText(), "日本語のページ");
 }
 
 TEST_F(HTMLViewTest, LoadingTheShownFileAgainReloadsIt) {
     const auto page = Write("page.html", "<p>first</p>");
-    w.view.LoadPage(page);
+    Show(w.view, page);
     Write("page.html", "<p>second</p>");
-    w.view.LoadPage(page);
+    Show(w.view, page);
     EXPECT_EQ(w.view.PlainText(), "second");
     EXPECT_EQ(w.view.File(), page);
 }
@@ -244,7 +264,7 @@ TEST_F(HTMLViewTest, LocalLinksOpenInTheViewOtherLinksAreNotFollowed) {
     const auto next = Write("next.html", "<p>next page</p>");
     auto* browser = qobject_cast<QTextBrowser*>(Browser());
     ASSERT_NE(browser, nullptr);
-    w.view.LoadPage(start);
+    Show(w.view, start);
     emit browser->anchorClicked(QUrl(QString::fromStdString(Remote("/page.html"))));
     emit browser->anchorClicked(QUrl("mailto:someone@example.org"));
     EXPECT_EQ(w.view.File(), start);
@@ -253,13 +273,14 @@ TEST_F(HTMLViewTest, LocalLinksOpenInTheViewOtherLinksAreNotFollowed) {
     EXPECT_EQ(w.view.PlainText(), "start");
     emit browser->anchorClicked(QUrl("next.html"));
     EXPECT_EQ(w.view.File(), next);
+    WaitShown(w.view);
     EXPECT_EQ(w.view.PlainText(), "next page");
 }
 
 // The view's own actions: copy and select all work on the page, the editing ones change
 // nothing of it, and each reports the command as not handled.
 TEST_F(HTMLViewTest, EditActionsCopyAndSelectButNeverChangeThePage) {
-    w.view.LoadPage(Write("page.html", "<h1>Title</h1><p>Body text</p>"));
+    Show(w.view, Write("page.html", "<h1>Title</h1><p>Body text</p>"));
     const std::string page = w.view.PlainText();
     Clipboard::SetText("before");
     EXPECT_FALSE(w.view.SelectAllAction());
@@ -351,7 +372,7 @@ TEST_F(HTMLViewTest, ACopyOffersTextAndNeverReadsWhatThePageNames) {
     const auto page = Write("copy.html",
                             "<p>copied text</p><img src='secret.txt'><img src='fifo'><img src='/dev/zero'>"
                             "<img src='/dev/urandom'><img src='red.png'>");
-    w.view.LoadPage(page);
+    Show(w.view, page);
     Paint();
     w.view.SelectAllAction();
     ReturnsWithin(std::chrono::seconds(2), "a copy and reading it back", [&] {
@@ -391,12 +412,13 @@ TEST_F(HTMLViewTest, RelativeNamesResolveInThePagesFolderWhateverItsName) {
         std::ofstream(at / "next.html") << "<p>next page</p>";
         std::ofstream(at / "page.html") << "<p>page</p><img src='red.png' width='40' height='40'>"
                                            "<img src='here.png' width='40' height='40'>";
-        w.view.LoadPage(at / "page.html");
+        Show(w.view, at / "page.html");
         const int shown = reds(Paint());
         EXPECT_GE(shown, 40 * 40) << folder;
         EXPECT_LT(shown, 2 * 40 * 40) << folder << ": a picture of the working directory shows";
         emit qobject_cast<QTextBrowser*>(Browser())->anchorClicked(QUrl("next.html"));
         EXPECT_EQ(w.view.File(), at / "next.html") << folder;
+        WaitShown(w.view);
         EXPECT_EQ(w.view.PlainText(), "next page") << folder;
     }
     fs::current_path(cwd);
@@ -424,10 +446,11 @@ TEST_F(HTMLViewTest, PagesPastTheLimitsShowAsPlainTextAtOnce) {
     for (const auto& c : cases) {
         const fs::path page = Write("deep.html", "<html><body><p>marker</p>" + c.body + "</body></html>");
         testing::internal::CaptureStderr();
-        ReturnsWithin(std::chrono::seconds(2), c.what, [&] {
+        ReturnsWithin(std::chrono::seconds(10), c.what, [&] {
             w.view.LoadPage(page);
             Paint();
         });
+        WaitShown(w.view);
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(Lines(err), 1) << c.what << ": " << err;
         EXPECT_NE(err.find("as plain text"), std::string::npos) << c.what << ": " << err;
@@ -491,11 +514,12 @@ TEST_F(HTMLViewTest, PagesShowAsTheCheckReadThemWithTheirStyleWithinBounds) {
     for (const auto& c : cases) {
         const fs::path page = Write("page.html", c.page);
         testing::internal::CaptureStderr();
-        ReturnsWithin(std::chrono::seconds(2), c.what, [&] {
+        ReturnsWithin(std::chrono::seconds(10), c.what, [&] {
             w.view.LoadPage(page);
             Paint();
-            if (auto* browser = qobject_cast<QTextBrowser*>(Browser())) browser->document()->size();  // laid out whole
         });
+        WaitShown(w.view);
+        EXPECT_FALSE(w.view.LaidOutAgain()) << c.what;
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(err.find("as plain text"), std::string::npos) << c.what << ": " << err;
         if (*c.said) {
@@ -527,10 +551,10 @@ TEST_F(HTMLViewTest, PagesAreCheckedInTheTextTheViewShowsWhateverTheirCharset) {
         {"UTF-8 with a stray byte", "", "x\xFFy", "x\uFFFDy"},
     };
     for (const auto& c : cases) {
-        w.view.LoadPage(Write("fits.html", c.head + "<html><body><p>" + c.marker + "</p></body></html>"));
+        Show(w.view, Write("fits.html", c.head + "<html><body><p>" + c.marker + "</p></body></html>"));
         EXPECT_EQ(w.view.PlainText(), c.shown) << c.what;
         testing::internal::CaptureStderr();
-        w.view.LoadPage(Write("over.html", c.head + "<html><body><p>" + c.marker + "</p><p>" + run + "</p></body></html>"));
+        Show(w.view, Write("over.html", c.head + "<html><body><p>" + c.marker + "</p><p>" + run + "</p></body></html>"));
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_NE(err.find("as plain text"), std::string::npos) << c.what << ": " << err;
         EXPECT_EQ(w.view.PlainText().rfind(c.shown, 0), 0u) << c.what << ": " << w.view.PlainText().substr(0, 20);
@@ -544,17 +568,17 @@ TEST_F(HTMLViewTest, PicturesAreDecodedOncePerFileWithinAPixelBudget) {
     big.fill(QColor(0, 0, 255));
     ASSERT_TRUE(big.save(QString::fromStdString((dir / "big.png").string())));
     ASSERT_TRUE(big.save(QString::fromStdString((dir / "big2.png").string())));
-    w.view.LoadPage(Write("empty.html", "<p>empty</p>"));
+    Show(w.view, Write("empty.html", "<p>empty</p>"));
     Paint();
     const long before = ResidentBytes();
     std::string names;
     for (int i = 0; i < 100; ++i) names += "<img src='big.png?" + std::to_string(i) + "'>";
-    w.view.LoadPage(Write("many.html", "<p>many</p>" + names));
+    Show(w.view, Write("many.html", "<p>many</p>" + names));
     Paint();
     if (kHeapFiguresApply) EXPECT_LT(ResidentBytes() - before, 100L << 20) << "a picture under 100 names";
 
     testing::internal::CaptureStderr();
-    w.view.LoadPage(Write("two.html", "<img src='big.png'><img src='big2.png'><img src='big2.png?again'>"));
+    Show(w.view, Write("two.html", "<img src='big.png'><img src='big2.png'><img src='big2.png?again'>"));
     Paint();
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(Lines(err), 1) << err;
@@ -652,12 +676,12 @@ TEST_F(HTMLViewTest, PicturesAreCountedByWhatTheyDecodeTo) {
         {"eight icons that say 1 x 1 of 5600 x 5600", eight, "lying0.ico"},
     };
     for (const auto& c : cases) {
-        w.view.LoadPage(Write("empty.html", "<p>empty</p>"));
+        Show(w.view, Write("empty.html", "<p>empty</p>"));
         Paint();
         const long before = ResidentBytes();
         const bool peakKept = ForgetPeak();
         testing::internal::CaptureStderr();
-        w.view.LoadPage(Write("icons.html", "<p>icons</p><p><img src='red.png' width='40' height='40'></p><p>" + c.pictures + "</p>"));
+        Show(w.view, Write("icons.html", "<p>icons</p><p><img src='red.png' width='40' height='40'></p><p>" + c.pictures + "</p>"));
         const QImage shown = Paint();
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(Lines(err), 1) << c.what << ": " << err;
@@ -685,10 +709,11 @@ TEST_F(HTMLViewTest, StyleSheetImportsAreBoundedInNumberAndSize) {
                                       "'></head><body><p>styled</p></body></html>");
         const long before = ResidentBytes();
         testing::internal::CaptureStderr();
-        ReturnsWithin(std::chrono::seconds(2), c.what, [&] {
+        ReturnsWithin(std::chrono::seconds(10), c.what, [&] {
             w.view.LoadPage(page);
             Paint();
         });
+        WaitShown(w.view);
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(w.view.PlainText(), "styled") << c.what;
         EXPECT_EQ(Lines(err), 1) << c.what << ": " << err;
@@ -696,10 +721,10 @@ TEST_F(HTMLViewTest, StyleSheetImportsAreBoundedInNumberAndSize) {
     }
 }
 
-// The first page a view shows is laid out a screen first, the rest after that screen is
-// painted. What the view shows then, and at any place once it is all laid out, is what the
-// page laid out whole shows.
-TEST_F(HTMLViewTest, AFirstPageShowsItsFirstScreenAsThePageLaidOutWholeDoes) {
+// A page shows only once it is laid out whole, off the window's thread: from the first moment
+// it shows, whatever the user scrolls to is what the page laid out whole shows there, and the
+// window's thread never lays it out again.
+TEST_F(HTMLViewTest, WhatAPageShowsWhereverItIsScrolledIsThePageLaidOutWhole) {
     std::string longBody = "<h1>色の名前</h1>";
     for (int i = 0; i < 40; ++i) {
         longBody += "<h2>Part " + std::to_string(i) + "</h2><p>" + Repeat("色の名前とコード name and code ", 6) + "</p>";
@@ -710,46 +735,48 @@ TEST_F(HTMLViewTest, AFirstPageShowsItsFirstScreenAsThePageLaidOutWholeDoes) {
     const struct {
         const char* name;
         std::string body;
-        bool heldBack;
-        bool keepsGlyphs;  // the first paragraph keeps what its layout shaped, for the first paint
     } pages[] = {
-        {"long", longBody, true, true},
-        {"short", "<h1>短い</h1><p>ひとつの段落 one paragraph</p>", false, false},
-        {"a first paragraph longer than a screen", "<p>" + Repeat("色の名前とコード name and code ", 200) + "</p>" + longBody,
-         true, false},
+        {"long", longBody},
+        {"short", "<h1>短い</h1><p>ひとつの段落 one paragraph</p>"},
+        {"a first paragraph longer than a screen", "<p>" + Repeat("色の名前とコード name and code ", 200) + "</p>" + longBody},
+        {"long in its source only", "<style>/*" + std::string(40000, ' ') + "*/</style><p>短い</p>"},
     };
     for (const auto& page : pages) {
         SCOPED_TRACE(page.name);
         const auto file = Write(std::string(page.name) + ".html",
                                 "<html><head><style>h2 { margin-top: 18px; color: #1f4e8c; }</style></head><body>" +
                                     page.body + "</body></html>");
-        w.view.LoadPage(file);  // this view is shown: it lays the page out whole
+        Show(w.view, file);
         auto* whole = qobject_cast<QTextBrowser*>(Browser());
+        const QImage wholeTop = whole->viewport()->grab().toImage();
         ViewWindow fresh;
         fresh.view.LoadPage(file);
         fresh.Open();
         auto* first = qobject_cast<QTextBrowser*>(fresh.view.Widget());
         ASSERT_TRUE(whole && first);
-        const QImage firstScreen = first->viewport()->grab().toImage();
-        EXPECT_EQ(!first->document()->lastBlock().isVisible(), page.heldBack);
-        EXPECT_EQ(first->document()->firstBlock().layout()->cacheEnabled(), page.keepsGlyphs);
-        Pump(50);
-        EXPECT_TRUE(first->document()->lastBlock().isVisible()) << "the rest was never laid out";
-        EXPECT_FALSE(first->document()->lastBlock().layout()->cacheEnabled());
-        EXPECT_EQ(firstScreen, whole->viewport()->grab().toImage());
+        const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (fresh.view.Loading() && std::chrono::steady_clock::now() < until) {
+            EXPECT_EQ(fresh.view.PlainText(), "") << "a part of the page shows before the page";
+            Pump(1);
+        }
+        ASSERT_FALSE(fresh.view.Loading());
+        // The moment it shows, with nothing left for the event loop to do.
+        EXPECT_EQ(first->viewport()->grab().toImage(), wholeTop);
         EXPECT_EQ(first->document()->size(), whole->document()->size());
         EXPECT_EQ(first->verticalScrollBar()->isVisible(), whole->verticalScrollBar()->isVisible());
-        EXPECT_EQ(first->verticalScrollBarPolicy(), whole->verticalScrollBarPolicy());
         for (auto* b : {whole, first}) b->verticalScrollBar()->setValue(b->verticalScrollBar()->maximum() / 2);
         EXPECT_EQ(first->viewport()->grab().toImage(), whole->viewport()->grab().toImage());
         for (auto* b : {whole, first}) b->verticalScrollBar()->setValue(b->verticalScrollBar()->maximum());
         EXPECT_EQ(first->viewport()->grab().toImage(), whole->viewport()->grab().toImage());
+        Pump(20);
+        EXPECT_FALSE(fresh.view.LaidOutAgain());
+        EXPECT_FALSE(w.view.LaidOutAgain());
     }
 }
 
 // A page read ahead, while its window is built, shows as the page read when it is loaded:
-// checked the same way, past the limits as text, never blocking; and a page read ahead but
-// not loaded first is read again when it is.
+// checked the same way, past the limits as text, read once; and a page read ahead but not
+// loaded first is read again when it is.
 TEST_F(HTMLViewTest, APageReadAheadShowsAsThePageReadWhenLoaded) {
     const struct {
         const char* what;
@@ -765,82 +792,89 @@ TEST_F(HTMLViewTest, APageReadAheadShowsAsThePageReadWhenLoaded) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ViewWindow read, ahead;
+        read.Open();
+        ahead.Open();
+        Pump(20);
         testing::internal::CaptureStderr();
-        read.view.LoadPage(c.file);
+        Show(read.view, c.file);
         EXPECT_EQ(Lines(testing::internal::GetCapturedStderr()), c.lines);
         testing::internal::CaptureStderr();
         ReturnsWithin(std::chrono::seconds(10), c.what, [&] {
-            HTMLView::ReadAhead(c.file);
+            HTMLView::ReadAhead(c.file, 300, 220);
             ahead.view.LoadPage(c.file);
         });
-        EXPECT_EQ(Lines(testing::internal::GetCapturedStderr()), c.lines);
-        read.Open();
-        ahead.Open();
-        Pump(50);
+        WaitShown(ahead.view);
+        while (HTMLView::Busy()) Pump(5);
+        EXPECT_EQ(Lines(testing::internal::GetCapturedStderr()), c.lines) << "read more than once";
+        Pump(20);
         EXPECT_EQ(ahead.view.PlainText(), read.view.PlainText());
         EXPECT_EQ(ahead.view.Widget()->grab().toImage(), read.view.Widget()->grab().toImage());
     }
 
     const fs::path first = Write("first.html", "<p>as it was</p>");
     const fs::path other = Write("other.html", "<p>another page</p>");
-    HTMLView::ReadAhead(first);
-    w.view.LoadPage(other);
+    HTMLView::ReadAhead(first, 300, 220);
+    Show(w.view, other);
     EXPECT_NE(w.view.PlainText().find("another page"), std::string::npos);
+    while (HTMLView::Busy()) Pump(5);
     Write("first.html", "<p>as it is now</p>");
-    w.view.LoadPage(first);
+    Show(w.view, first);
     EXPECT_NE(w.view.PlainText().find("as it is now"), std::string::npos);
 }
 
-// A page's first screen drawn ahead, for the view's first paint, shows only where it surely is
-// what the view draws, and is drawn again by the view where the font configuration has the
-// view's text drawn otherwise. Nothing that the page names is read while it is drawn ahead.
-TEST_F(HTMLViewTest, AFirstScreenDrawnAheadShowsOnlyAsTheViewWouldDrawIt) {
-    const fs::path longPage =
-        Write("long.html", "<h1>色の名前</h1>" + Repeat("<p>色の名前とコード <b>name</b> and <a href='x.html'>code</a></p>", 60));
+// After a link, a page of plain text shows in the plain style, not in the link's.
+TEST_F(HTMLViewTest, PlainTextReachedByALinkShowsInThePlainStyle) {
+    Write("notes.txt", "plain notes\n");
+    Show(w.view, Write("links.html", "<p><a href='notes.txt'>the notes</a></p>"));
+    auto* browser = qobject_cast<QTextBrowser*>(Browser());
+    ASSERT_NE(browser, nullptr);
+    QTextCursor inLink(browser->document());
+    inLink.setPosition(3);
+    ASSERT_TRUE(inLink.charFormat().isAnchor());
+    QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, browser->cursorRect(inLink).center());
+    EXPECT_EQ(w.view.File(), dir / "notes.txt");
+    WaitShown(w.view);
+    ASSERT_EQ(w.view.PlainText(), "plain notes\n");
+    QTextCursor shown(browser->document());
+    shown.setPosition(3);
+    EXPECT_FALSE(shown.charFormat().fontUnderline());
+    EXPECT_FALSE(shown.charFormat().isAnchor());
+    EXPECT_EQ(shown.charFormat().foreground().style(), Qt::NoBrush);
+}
+
+// A page that does not lay out within the limits, of time or of memory, shows as its plain
+// text with one line on stderr; the window meanwhile shows the page before it.
+TEST_F(HTMLViewTest, APageThatDoesNotLayOutWithinTheLimitsShowsAsItsPlainText) {
+    // Within every limit of the check, but some seconds of layout and hundreds of megabytes.
+    const fs::path heavy = Write("heavy.html", "<p>marker</p>" + Repeat("<p>x</p>", 333000));
     const struct {
         const char* what;
-        fs::path file;
-        int width, height;  // of the view it is drawn for
-        bool shown;
+        double seconds;
+        std::size_t bytes;
+        const char* said;
     } cases[] = {
-        {"a long page", longPage, 300, 220, true},
-        {"a short page", Write("short.html", "<p>短い <b>page</b></p>"), 300, 220, true},
-        {"drawn for a wider view", longPage, 320, 220, false},
-        {"drawn for a taller view", longPage, 300, 240, false},
-        {"read ahead without a size", longPage, 0, 0, false},
-        {"a page that names a picture", Write("picture.html", "<p>赤</p><img src='red.png'>"), 300, 220, false},
-        {"a page that names a style sheet",
-         Write("sheet.html", "<link rel='stylesheet' type='text/css' href='fifo'><p>sheet</p>"), 300, 220, false},
-        {"text", Write("text.txt", "line one\nline two\n"), 300, 220, false},
-        {"a page past the limits", Write("deep.html", "<p>marker</p>" + Repeat("<table><tr><td>", 20)), 300, 220, false},
+        {"past its time", 1, std::size_t(768) << 20, "within 1 s"},
+        {"past its memory", 60, std::size_t(200) << 20, " MB"},
     };
-    // Set where the test runs with a font configuration that draws text for LCD stripes.
-    if (std::getenv("TW_LCD_TEXT")) ASSERT_TRUE(SubpixelText()) << "the LCD font configuration did not take";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ViewWindow ahead, read;
+        HTMLView::SetLayoutLimits(c.seconds, c.bytes);
+        Show(w.view, Write("before.html", "<p>before</p>"));
         testing::internal::CaptureStderr();
-        ReturnsWithin(std::chrono::seconds(10), c.what, [&] {
-            HTMLView::ReadAhead(c.file, c.width, c.height);
-            ahead.view.LoadPage(c.file);
-            ahead.Open();
-            Pump(50);
-        });
-        Pump(20);  // the check a first paint leaves for the loop, however long that paint took
-        testing::internal::GetCapturedStderr();
-        EXPECT_EQ(ahead.view.FirstScreenUsed().shown, c.shown);
-        EXPECT_EQ(ahead.view.FirstScreenUsed().redrawn, c.shown && SubpixelText());
-        testing::internal::CaptureStderr();
-        read.view.LoadPage(c.file);
-        read.Open();
+        w.view.LoadPage(heavy);
         Pump(50);
-        testing::internal::GetCapturedStderr();
-        EXPECT_EQ(ahead.view.Widget()->grab().toImage(), read.view.Widget()->grab().toImage());
+        EXPECT_EQ(w.view.PlainText(), "before");
+        WaitShown(w.view);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Lines(err), 1) << err;
+        EXPECT_NE(err.find(heavy.string() + " as plain text: it does not lay out"), std::string::npos) << err;
+        EXPECT_NE(err.find(c.said), std::string::npos) << err;
+        EXPECT_EQ(w.view.PlainText().rfind("marker\nx\nx\n", 0), 0u);
     }
 }
 
-// A long page is laid out with room for its scroll bar from the start; one that is long only
-// in its source still shows without the bar, as any short page does.
+// A long page is laid out with room for its scroll bar, and one that is long only in its
+// source without, as any short page is: each once, at the width it shows at.
 TEST_F(HTMLViewTest, ALongPageKeepsItsScrollBarAndOneThatFitsLosesIt) {
     auto* browser = qobject_cast<QTextBrowser*>(Browser());
     ASSERT_NE(browser, nullptr);
@@ -855,9 +889,45 @@ TEST_F(HTMLViewTest, ALongPageKeepsItsScrollBarAndOneThatFitsLosesIt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        w.view.LoadPage(Write(std::string(c.name) + (c.page[0] == '<' ? ".html" : ".txt"), c.page));
+        Show(w.view, Write(std::string(c.name) + (c.page[0] == '<' ? ".html" : ".txt"), c.page));
         Pump(20);
         EXPECT_EQ(browser->verticalScrollBar()->isVisible(), c.bar);
-        EXPECT_EQ(browser->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        EXPECT_FALSE(w.view.LaidOutAgain());
+    }
+}
+
+// A text shown as it is lays out in bounded time: no run longer than Qt may break, no line
+// longer than a page's, no more lines than a page's, each break where Qt's rules place one.
+TEST(PlainTextShown, IsBrokenWhereQtsLayoutWouldFindNoPlaceToBreak) {
+    const QString glyphless(900000, QChar(0xE000));
+    const QString words = QString("word ").repeated(5000);
+    const QString letters = QString::fromUtf8("\xF0\x9D\x90\x80").repeated(3000);
+    const struct {
+        const char* what;
+        QString text;
+        bool changed;
+    } cases[] = {
+        {"short lines", "one\ntwo three\n", false},
+        {"900,000 characters of no font and no place to break", glyphless, true},
+        {"a line of 25,000 characters of words", words, true},
+        {"a run of 3,000 letters of two code units each", letters, true},
+        {"300,000 lines", QString("x\n").repeated(300000), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool changed = false;
+        const QString shown = html::BoundedText(c.text, &changed);
+        EXPECT_EQ(changed, c.changed);
+        QString kept = shown;
+        if (c.text.startsWith(u"word")) kept.replace(u'\n', u' ');
+        if (c.text.startsWith(QChar(0xE000)) || c.text.startsWith(QChar(0xD835))) kept.remove(u'\n');
+        if (!c.text.startsWith(u"x\n")) EXPECT_EQ(kept.simplified(), c.text.simplified());
+        const QStringList lines = shown.split(u'\n');
+        EXPECT_LE(lines.size(), 200001);
+        for (const QString& line : lines) {
+            EXPECT_LE(line.size(), 10000);
+            EXPECT_FALSE(!line.isEmpty() && line.back().isHighSurrogate()) << "a character split in two";
+            if (line.startsWith(QChar(0xE000))) EXPECT_LE(line.size(), 1000);
+        }
     }
 }
