@@ -47,7 +47,7 @@ timeout 60 "$guidebrows" >>"$work/log" 2>&1 || fail "the start after the 100 nam
 t1=$(now_ms)
 echo "100 names of a 110 KB page: the last shown and a later start answered after $((t1 - t0)) ms"
 [ $((t1 - t0)) -le 5000 ] || fail "a start after the 100 names was answered after $((t1 - t0)) ms"
-case "$(shown)" in copy-99*) ;; *) fail "after the 100 names the page shows '$(shown | head -c 40)'" ;; esac
+tw_wait_page "$hw" copy-99 || fail "after the 100 names the page shows '$(shown | head -c 40)'"
 grep -q "missing.html" "$work/log" && fail "a name that another replaced was read: $(grep missing "$work/log")"
 
 # Twelve starts, each queued before the next is made, while the viewer cannot answer.
@@ -70,8 +70,7 @@ twelve() {  # WHAT
   done
   echo "$1: $failed of 12 starts failed"
   [ "$failed" = 0 ] || fail "$1: $failed of 12 starts failed: $(sort "$work/starts.log" | uniq -c)"
-  sleep 0.5
-  case "$(shown)" in start-11*) ;; *) fail "$1: after twelve starts the page shows '$(shown | head -c 40)'" ;; esac
+  tw_wait_page "$hw" start-11 || fail "$1: after twelve starts the page shows '$(shown | head -c 40)'"
   : >"$work/starts.log"
 }
 
