@@ -60,7 +60,11 @@ else
 fi
 
 now_ms() { date +%s%3N; }
-rss_kb() { awk '/VmRSS/{print $2}' "/proc/$1/status" 2>/dev/null || echo 0; }
+rss_kb() {  # 0 for a process gone, or ending
+  local kb
+  kb=$(awk '/VmRSS/{print $2}' "/proc/$1/status" 2>/dev/null)
+  echo "${kb:-0}"
+}
 together_kb() {  # PID: it and its children
   local sum pid
   sum=$(rss_kb "$1")

@@ -16,7 +16,11 @@ tw_start_xvfb
 # AddressSanitizer's heap keeps freed memory aside: the memory checks mean nothing there.
 heap_figures_apply=1
 ldd "$guidebrows" 2>/dev/null | grep -q libasan && heap_figures_apply=0
-rss_mb() { awk '/VmRSS/{print int($2 / 1024)}' "/proc/$1/status" 2>/dev/null || echo 0; }
+rss_mb() {  # 0 for a process gone, or ending
+  local mb
+  mb=$(awk '/VmRSS/{print int($2 / 1024)}' "/proc/$1/status" 2>/dev/null)
+  echo "${mb:-0}"
+}
 threads() { ls "/proc/$1/task" 2>/dev/null | wc -l; }
 # The viewer and its layout process together.
 together_mb() {
