@@ -194,26 +194,35 @@ grep -q "shows $work/margin.html as plain text: it does not lay out within" "$wo
 
 # Every road out of a selection: a copy, PRIMARY, a drag inside the window. Each answers at
 # once with text only, never the bytes of a file the page names.
+# A selection offers text only: SELECTION is clipboard or primary.
+offers_text_only() {  # SELECTION WHAT
+  local targets target data
+  targets=$(timeout 2 xclip -o -selection "$1" -t TARGETS 2>&1) || { fail "$2: its targets did not come: $targets"; return; }
+  case "$targets" in *opendocument*) fail "$2 offers $targets" ;; esac
+  for target in $targets; do
+    case "$target" in TARGETS | MULTIPLE | TIMESTAMP | SAVE_TARGETS) continue ;; esac
+    data=$(timeout 2 xclip -o -selection "$1" -t "$target" 2>/dev/null | head -c 1000000 | tr -d '\0')
+    case "$data" in *SECRET-BYTES*) fail "$2: its $target holds a file the page names" ;; esac
+  done
+  case "$(timeout 2 xclip -o -selection "$1")" in *"copied words"*) ;; *) fail "$2 lacks the page's text" ;; esac
+}
 show "$work/roads.html"
 tw_wait_page "$hw" "copied words" || fail "roads.html did not show"
 keys ctrl+a ctrl+c
-targets=$(timeout 2 xclip -o -selection clipboard -t TARGETS 2>&1) || fail "the clipboard's targets did not come: $targets"
-case "$targets" in *opendocument*) fail "a copy offers $targets" ;; esac
-for target in $targets; do
-  case "$target" in TARGETS | MULTIPLE | TIMESTAMP | SAVE_TARGETS) continue ;; esac
-  data=$(timeout 2 xclip -o -selection clipboard -t "$target" 2>/dev/null | head -c 1000000 | tr -d '\0')
-  case "$data" in *SECRET-BYTES*) fail "the clipboard's $target holds a file the page names" ;; esac
-done
-case "$(timeout 2 xclip -o -selection clipboard)" in *"copied words"*) ;; *) fail "the copy lacks the page's text" ;; esac
+offers_text_only clipboard "a copy"
 answers_within 2 "after reading the clipboard"
 read -r wx wy < <(xwininfo -id "$hw" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}')
+# A press inside a selection drags it: a click below the text drops the selection first.
+xdotool mousemove $((wx + 300)) $((wy + 400)) click 1
+sleep 0.3
 xdotool mousemove $((wx + 5)) $((wy + 30)) mousedown 1 mousemove $((wx + 300)) $((wy + 200)) mouseup 1
 sleep 0.3
-timeout 2 xclip -o -selection primary >/dev/null 2>&1 || fail "PRIMARY did not answer"
+offers_text_only primary "PRIMARY"
 answers_within 2 "after reading PRIMARY"
+# The selected first line, below the menu bar, dragged over the page.
 keys ctrl+a
-xdotool mousemove $((wx + 30)) $((wy + 12)) mousedown 1
-for s in $(seq 8); do xdotool mousemove $((wx + 30 + 20 * s)) $((wy + 12 + 30 * s)); sleep 0.1; done
+xdotool mousemove $((wx + 30)) $((wy + 34)) mousedown 1
+for s in $(seq 8); do xdotool mousemove $((wx + 30 + 20 * s)) $((wy + 34 + 30 * s)); sleep 0.1; done
 xdotool mouseup 1
 sleep 0.3
 xdotool key Escape
