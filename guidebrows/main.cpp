@@ -11,6 +11,8 @@
 
 int main(int argc, char** argv) {
     platform::SetReportName("Guidebrows");
+    // Pages are laid out first in a process of its own: the one for the start page starts now.
+    platform::HTMLView::StartLayoutProcess();
     platform::Runtime runtime(argc, argv, {"Guidebrows", "guidebrows"}, platform::Runtime::Arguments::Documents);
     // The viewer's fills are small ones, done faster in place than by Qt's threads. (Tintwell's
     // window, with fills as large as the window, paints faster with the threads.)

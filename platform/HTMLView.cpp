@@ -91,8 +91,6 @@ void HTMLView::ReadAhead(const fs::path& file, int width, int height) {
 
 bool HTMLView::Busy() { return html::PageJob::Running() > 0; }
 
-int HTMLView::RunLayoutProcess(int argc, char** argv) { return html::RunProbe(argc, argv); }
-
 const fs::path& HTMLView::File() const { return impl_->file; }
 bool HTMLView::Loading() const { return impl_->browser && impl_->browser->Loading(); }
 bool HTMLView::LaidOutAgain() const { return impl_->browser && impl_->browser->LaidOutAgain(); }

@@ -43,8 +43,10 @@ public:
     // Whether pages are still being laid out, or freed, on threads of their own: a program
     // that ends meanwhile must end at once (std::_Exit), without tearing down what they use.
     static bool Busy();
-    // The process that lays a page out first: the main of the program beside the viewer's.
+    // The process that lays a page out first: the main of the program beside the viewer's;
+    // and one started for the next page, as early as the viewer may, before its Runtime.
     static int RunLayoutProcess(int argc, char** argv);
+    static void StartLayoutProcess();
 
     // The view's own editing actions. The page is read-only: cut, paste and clear change
     // nothing. Each reports the command as not handled (false).

@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QIODevice>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <cerrno>
@@ -22,6 +23,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <optional>
 
@@ -219,6 +221,15 @@ private:
     int fd_ = -1;
 };
 
+// The probe process started ahead, for the next page.
+std::mutex g_aheadMutex;
+std::unique_ptr<Child> g_ahead;
+
+std::unique_ptr<Child> TakeAhead() {
+    std::lock_guard lock(g_aheadMutex);
+    return std::move(g_ahead);
+}
+
 QByteArray AnswerFor(const QVariant& value) {
     return Written([&](QDataStream& out) {
         if (value.userType() == QMetaType::QImage)
@@ -239,6 +250,13 @@ void SetProbeProgram(const fs::path& program) {
     g_program = program;
 }
 
+void StartProbeAhead() {
+    auto child = std::make_unique<Child>();
+    if (!child->Start(ProbeProgram()).empty()) return;
+    std::lock_guard lock(g_aheadMutex);
+    g_ahead = std::move(child);
+}
+
 fs::path ProbeProgram() {
     std::lock_guard lock(g_programMutex);
     return g_program.empty() ? Files::ExecutableFile().parent_path() / "GuidebrowsLayout" : g_program;
@@ -253,21 +271,31 @@ ProbeResult Probe(const PageSource& source, const PageLook& look, const Resource
     const std::size_t reserve = std::size_t(128) << 20;  // pictures decoded meanwhile
     const std::size_t left = limits.together > viewer + reserve ? limits.together - viewer - reserve : 0;
     const std::size_t cap = std::max(std::min(limits.bytes, left), std::size_t(64) << 20);
-    Child child;
-    if (std::string error = child.Start(ProbeProgram()); !error.empty())
-        return {false, "no process to lay it out in (" + error + ")"};
-    const auto cpu = rlim_t(std::ceil(limits.seconds));
-    child.Limit(RLIMIT_CPU, cpu, cpu + 1);
-    child.Limit(RLIMIT_CORE, 0, 0);
-    if (!kSanitized) child.Limit(RLIMIT_AS, cap, cap);
-    const std::size_t watched = kSanitized ? cap * 4 : cap;
     const QByteArray page = Written([&](QDataStream& out) {
         out << look.font << qint32(look.dpi) << qint32(look.width) << qint32(look.height) << qint32(look.bar)
             << source.html << source.url << source.text;
     });
+    const auto cpu = rlim_t(std::ceil(limits.seconds));
+    // Held to its limits before it has the page.
+    auto sendTo = [&](Child& child) {
+        child.Limit(RLIMIT_CPU, cpu, cpu + 1);
+        child.Limit(RLIMIT_CORE, 0, 0);
+        if (!kSanitized) child.Limit(RLIMIT_AS, cap, cap);
+        return SendFrame(child.Fd(), PageFrame, page);
+    };
+    // One started ahead that has gone meanwhile takes no page: a new one does.
+    std::unique_ptr<Child> taken = TakeAhead();
+    bool sent = taken && sendTo(*taken);
+    if (!sent) {
+        taken = std::make_unique<Child>();
+        if (std::string error = taken->Start(ProbeProgram()); !error.empty())
+            return {false, "no process to lay it out in (" + error + ")"};
+        sent = sendTo(*taken);
+    }
+    Child& child = *taken;
+    const std::size_t watched = kSanitized ? cap * 4 : cap;
     const std::string overTime = "it does not lay out within " + Seconds(limits.seconds) + " at the window's width";
     const std::string overMemory = "it does not lay out within " + InWords(cap) + " at the window's width";
-    bool sent = SendFrame(child.Fd(), PageFrame, page);
     ::fcntl(child.Fd(), F_SETFL, O_NONBLOCK);
     Frames frames;
     const Clock::time_point start = Clock::now();
@@ -323,6 +351,13 @@ int RunProbe(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
+    // While the page is on its way: the font database, and the faces that Latin and Japanese
+    // text take, which most pages want first.
+    if (pollfd page{kProbeFd, POLLIN, 0}; ::poll(&page, 1, 0) == 0) {
+        QTextDocument warm;
+        warm.setPlainText(QStringLiteral(u"Aa \u3042\u30A2\u4E9C"));
+        warm.size();
+    }
     Frames frames;
     const auto request = WaitForFrame(kProbeFd, frames);
     if (!request || request->kind != PageFrame) return 2;

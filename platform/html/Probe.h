@@ -30,6 +30,11 @@ struct ProbeResult {
 ProbeResult Probe(const PageSource& source, const PageLook& look, const ResourceFetch& fetch,
                   const ProbeLimits& limits, const std::atomic<bool>& drop);
 
+// Starts a probe process for the next page to take, so that its start, which is most of what a
+// small page's probe costs, is done meanwhile: as early as the program may, before its
+// application object is made. It ends with the thread that calls this.
+void StartProbeAhead();
+
 // The probe program: by default the one beside the running program.
 void SetProbeProgram(const std::filesystem::path& program);
 std::filesystem::path ProbeProgram();
