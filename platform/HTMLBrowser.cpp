@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -37,25 +38,36 @@ HTMLBrowser::~HTMLBrowser() {
         html::Dispose(std::move(page_));
 }
 
-html::PageLook HTMLBrowser::LookOf(const QFont& font, int width, int height) {
+html::PageLook HTMLBrowser::LookOf(const QFont& font, const QPalette& palette, qreal scale, int width, int height) {
     const QStyle* style = QApplication::style();
     const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth);
     const QScreen* screen = QGuiApplication::primaryScreen();
     return {font.toString(), screen ? qRound(screen->logicalDotsPerInchY()) : 96, width - 2 * frame, height - 2 * frame,
-            style->pixelMetric(QStyle::PM_ScrollBarExtent)};
+            style->pixelMetric(QStyle::PM_ScrollBarExtent), palette, scale};
 }
 
 void HTMLBrowser::Load(const std::filesystem::path& file, const QString& anchor, std::function<void(bool)> shown) {
     if (job_) job_->Drop();
-    const html::PageLook look = LookOf(font(), width(), height());
+    DropFirstScreen();
+    const html::PageLook look = LookOf(font(), palette(), devicePixelRatioF(), width(), height());
     job_ = html::TakeReadAhead(file, look);
     if (!job_) job_ = html::PageJob::Start(file, look);
     Busy(true);
-    job_->OnDone(this, [this, anchor, shown = std::move(shown)](std::unique_ptr<html::PageDocument> doc) {
+    const html::PageLook drawnFor = job_->Look();
+    auto drawn = [this, anchor, look, drawnFor](html::FirstScreenDrawn screen) {
+        // Drawn scrolled to the top, and as this view draws.
+        if (anchor.isEmpty() && drawnFor.palette == look.palette && drawnFor.scale == look.scale)
+            ShowFirstScreen(std::move(screen), look);
+    };
+    job_->OnDone(this, std::move(drawn), [this, anchor, shown = std::move(shown)](std::unique_ptr<html::PageDocument> doc) {
         job_.reset();
         Busy(false);
         const bool show = doc != nullptr;
-        if (show) Show(std::move(doc));
+        screen_ = QImage();
+        if (show)
+            Show(std::move(doc));
+        else
+            DropFirstScreen();
         if (show && !anchor.isEmpty()) scrollToAnchor(anchor);
         if (shown) shown(show);
     });
@@ -66,11 +78,38 @@ void HTMLBrowser::Show(std::unique_ptr<html::PageDocument> doc) {
     // while it holds nothing, and the page comes at the width it was laid out at.
     setDocument(blank_);
     setVerticalScrollBarPolicy(doc->Bar() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     doc->KeepLayout();
     setDocument(doc.get());
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
     html::Dispose(std::exchange(page_, std::move(doc)));
+}
+
+void HTMLBrowser::ShowFirstScreen(html::FirstScreenDrawn screen, const html::PageLook& look) {
+    scrolledTo_ = verticalScrollBar()->value();
+    // Nothing of the page shown can be scrolled, selected or copied under it.
+    setDocument(blank_);
+    setVerticalScrollBarPolicy(screen.bar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(screen.wide ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+    if (viewport()->size() * look.scale != screen.picture.size()) return DropFirstScreen();
+    screen_ = std::move(screen.picture);
+    viewport()->update();
+}
+
+void HTMLBrowser::DropFirstScreen() {
+    screen_ = QImage();
+    if (document() != blank_) return;
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    if (!page_) return viewport()->update();
+    setVerticalScrollBarPolicy(page_->Bar() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setDocument(page_.get());
+    verticalScrollBar()->setValue(scrolledTo_);
+}
+
+void HTMLBrowser::paintEvent(QPaintEvent* e) {
+    if (screen_.isNull()) return QTextBrowser::paintEvent(e);
+    QPainter(viewport()).drawImage(0, 0, screen_);
 }
 
 void HTMLBrowser::Busy(bool on) {

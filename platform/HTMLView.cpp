@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QScreen>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -86,13 +87,16 @@ void HTMLView::Load(const fs::path& file, const QString& anchor) {
 }
 
 void HTMLView::ReadAhead(const fs::path& file, int width, int height) {
-    html::ReadAhead(Absolute(file), HTMLBrowser::LookOf(QApplication::font("QTextBrowser"), width, height));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    html::ReadAhead(Absolute(file), HTMLBrowser::LookOf(QApplication::font("QTextBrowser"), QApplication::palette("QTextBrowser"),
+                                                        screen ? screen->devicePixelRatio() : 1, width, height));
 }
 
 bool HTMLView::Busy() { return html::PageJob::Running() > 0; }
 
 const fs::path& HTMLView::File() const { return impl_->file; }
 bool HTMLView::Loading() const { return impl_->browser && impl_->browser->Loading(); }
+bool HTMLView::ShowsFirstScreen() const { return impl_->browser && impl_->browser->ShowsFirstScreen(); }
 bool HTMLView::LaidOutAgain() const { return impl_->browser && impl_->browser->LaidOutAgain(); }
 
 void HTMLView::SetLayoutLimits(double seconds, std::size_t bytes) {

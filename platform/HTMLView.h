@@ -29,8 +29,9 @@ public:
 
     // Shows the file in place of the page shown once it is laid out, also when it is that page
     // again (which reloads it); until then the page shown stays, and the pointer says that the
-    // view lays a page out. A file that cannot be shown leaves the page shown, with one line on
-    // stderr. An empty path names no file and changes nothing.
+    // view lays a page out. A page that takes a while to lay out shows its first screen meanwhile,
+    // as the layout process drew it, not yet to be scrolled. A file that cannot be shown leaves
+    // the page shown, with one line on stderr. An empty path names no file and changes nothing.
     void LoadPage(const std::filesystem::path& file);
     // The file last loaded, or being loaded; empty before the first load. Back to the page
     // shown when a file turns out not to show.
@@ -66,9 +67,12 @@ public:
     // A drag of files entering the view, with its proposed action; true refuses it.
     std::function<bool(DragItem& item, int64_t action)> DragEnter;
 
-    // Test use: whether the page shown was laid out again on the window's thread; the
+    // Test use: whether the view shows the first screen of a page still being laid out, as
+    // the layout process drew it; whether the page shown was laid out again on the window's
+    // thread; the
     // limits of a page's layout from now on (processor seconds, bytes); the program that lays
     // pages out first, for a test program that stands for none.
+    bool ShowsFirstScreen() const;
     bool LaidOutAgain() const;
     static void SetLayoutLimits(double seconds, std::size_t bytes);
     static void SetLayoutProgram(const std::filesystem::path& program);

@@ -98,11 +98,25 @@ struct PageJob::State {
     std::unique_ptr<PageDocument> result;
     QPointer<QObject> context;
     std::function<void(std::unique_ptr<PageDocument>)> done;
+    FirstScreenDrawn screen;
+    std::function<void(FirstScreenDrawn)> drawn;
 
     void Run(const std::shared_ptr<State>& self);
     void Finish(const std::shared_ptr<State>& self, std::unique_ptr<PageDocument> doc);
     void Post(const std::shared_ptr<State>& self) {
         if (context) QMetaObject::invokeMethod(context, [self] { self->Deliver(); }, Qt::QueuedConnection);
+    }
+    void PostScreen(const std::shared_ptr<State>& self) {
+        if (context) QMetaObject::invokeMethod(context, [self] { self->DeliverScreen(); }, Qt::QueuedConnection);
+    }
+    // Only while the page is still to come.
+    void DeliverScreen() {
+        std::unique_lock lock(mutex);
+        if (finished || !drawn || screen.picture.isNull()) return;
+        FirstScreenDrawn shown = std::exchange(screen, {});
+        auto call = drawn;
+        lock.unlock();
+        if (!dropped) call(std::move(shown));
     }
     void Deliver() {
         std::unique_lock lock(mutex);
@@ -153,6 +167,11 @@ void PageJob::State::Run(const std::shared_ptr<State>& self) {
     if (source.html) {
         const ProbeResult probe = Probe(source, look, fetch, Limits(), dropped);
         if (dropped) return Finish(self, nullptr);
+        if (!probe.screen.picture.isNull()) {
+            std::lock_guard lock(mutex);
+            screen = probe.screen;
+            PostScreen(self);
+        }
         if (!probe.laidOut) {
             Report("shows " + file.string() + " as plain text: " + probe.why);
             const QString text = QString::fromStdString(page::TextOf(source.text.toStdString()));
@@ -192,11 +211,16 @@ std::shared_ptr<PageJob> PageJob::Start(const fs::path& file, const PageLook& lo
 const fs::path& PageJob::File() const { return state_->file; }
 const PageLook& PageJob::Look() const { return state_->look; }
 
-void PageJob::OnDone(QObject* context, std::function<void(std::unique_ptr<PageDocument>)> done) {
+void PageJob::OnDone(QObject* context, std::function<void(FirstScreenDrawn)> drawn,
+                     std::function<void(std::unique_ptr<PageDocument>)> done) {
     std::lock_guard lock(state_->mutex);
     state_->context = context;
+    state_->drawn = std::move(drawn);
     state_->done = std::move(done);
-    if (state_->finished) state_->Post(state_);
+    if (state_->finished)
+        state_->Post(state_);
+    else if (!state_->screen.picture.isNull())
+        state_->PostScreen(state_);
 }
 
 void PageJob::Drop() {

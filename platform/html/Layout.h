@@ -25,8 +25,10 @@ public:
 
     // Once the page is laid out, `done` runs on `context`'s thread (the window's) with the
     // document, moved to that thread; with none when the file cannot be shown (said on
-    // stderr). Not at all when the job is dropped first or `context` goes.
-    void OnDone(QObject* context, std::function<void(std::unique_ptr<PageDocument>)> done);
+    // stderr). Before, once the probe has laid it out, `drawn` may run there with its first
+    // screen as the probe drew it. Neither runs when the job is dropped first or `context` goes.
+    void OnDone(QObject* context, std::function<void(FirstScreenDrawn)> drawn,
+                std::function<void(std::unique_ptr<PageDocument>)> done);
 
     // Ends the probe at once; what the job still lays out is thrown away.
     void Drop();

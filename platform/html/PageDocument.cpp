@@ -1,6 +1,7 @@
 #include "platform/html/PageDocument.h"
 
 #include <QFont>
+#include <QPainter>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTextOption>
@@ -83,6 +84,31 @@ std::unique_ptr<PageDocument> LayOut(const PageSource& source, const PageLook& l
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
         if (QTextLayout* lines = block.layout()) lines->engine()->resetFontEngineCache();
     return doc;
+}
+
+QSize ViewportOf(const PageLook& look, bool bar, bool wide) {
+    return {look.width - (bar ? look.bar : 0), look.height - (wide ? look.bar : 0)};
+}
+
+FirstScreenDrawn FirstScreen(PageDocument& doc, const PageLook& look) {
+    // As a text edit sets its horizontal scroll bar.
+    const bool wide = doc.documentLayout()->documentSize().toSize().width() > ViewportOf(look, doc.Bar(), false).width();
+    const QRect viewport(QPoint(), ViewportOf(look, doc.Bar(), wide));
+    if (viewport.isEmpty()) return {};
+    QImage screen(viewport.size() * look.scale, QImage::Format_RGB32);
+    screen.setDevicePixelRatio(look.scale);
+    QPainter p(&screen);
+    // As a text edit paints its viewport: its background, then the page clipped to it.
+    p.fillRect(viewport, look.palette.brush(QPalette::Base));
+    p.setClipRect(viewport);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette = look.palette;
+    context.clip = viewport;
+    KeptLayout* layout = LayoutOf(doc);
+    layout->setViewport(viewport);
+    layout->draw(&p, context);
+    layout->setViewport(QRect());
+    return {std::move(screen), doc.Bar(), wide};
 }
 
 }  // namespace platform::html

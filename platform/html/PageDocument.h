@@ -3,6 +3,7 @@
 // view's width, in the same way in the probe process that tries it first and on the thread
 // of the viewer that lays it out to be shown.
 #include <QImage>
+#include <QPalette>
 #include <QString>
 #include <QTextDocument>
 #include <QUrl>
@@ -20,8 +21,14 @@ struct PageLook {
     int width = 0;    // of its viewport, without a vertical scroll bar
     int height = 0;   // of its viewport
     int bar = 0;      // what a vertical scroll bar takes of the width
+    // What it draws with, for a picture of the first screen drawn elsewhere.
+    QPalette palette;
+    qreal scale = 1;  // device pixels a pixel
 
-    bool operator==(const PageLook&) const = default;
+    // Laid out alike: what it draws with aside.
+    bool operator==(const PageLook& o) const {
+        return font == o.font && dpi == o.dpi && width == o.width && height == o.height && bar == o.bar;
+    }
 };
 
 // A page before it is laid out: what the check wrote out, or a plain text.
@@ -61,5 +68,17 @@ private:
 // The page built and laid out whole: with room for a scroll bar when it is longer than the
 // view, without one when it fits.
 std::unique_ptr<PageDocument> LayOut(const PageSource& source, const PageLook& look, ResourceFetch fetch);
+
+// What a view of that look shows of the document laid out, scrolled to its top, and the
+// scroll bars beside it: a vertical one when it was laid out with room for one, a horizontal
+// one when it is wider than the view.
+struct FirstScreenDrawn {
+    QImage picture;
+    bool bar = false;
+    bool wide = false;
+};
+FirstScreenDrawn FirstScreen(PageDocument& doc, const PageLook& look);
+// The view's part that shows the page, with those scroll bars.
+QSize ViewportOf(const PageLook& look, bool bar, bool wide);
 
 }  // namespace platform::html

@@ -48,6 +48,8 @@ constexpr bool kSanitized = false;
 // The probe's end of its socket.
 constexpr int kProbeFd = 3;
 constexpr std::uint32_t kMaxFrame = 512u << 20;
+// A first screen drawn and handed over takes some milliseconds.
+constexpr auto kWorthDrawing = std::chrono::milliseconds(40);
 
 // A frame: its kind, its length, then what QDataStream wrote.
 enum Kind : char { PageFrame = 'P', AskFrame = 'Q', AnswerFrame = 'R', DoneFrame = 'D' };
@@ -230,6 +232,23 @@ std::unique_ptr<Child> TakeAhead() {
     return std::move(g_ahead);
 }
 
+// The first screen the probe drew, when it is one of the look's size.
+FirstScreenDrawn FirstScreenOf(const QByteArray& body, const PageLook& look) {
+    QDataStream in(body);
+    bool bar = false, wide = false;
+    QSize size;
+    QByteArray pixels;
+    in >> bar >> wide >> size >> pixels;
+    const QSize expected = ViewportOf(look, bar, wide) * look.scale;
+    if (in.status() != QDataStream::Ok || pixels.isEmpty() || size != expected ||
+        pixels.size() != qsizetype(size.width()) * size.height() * 4)
+        return {};
+    QImage screen(size, QImage::Format_RGB32);
+    std::memcpy(screen.bits(), pixels.constData(), std::size_t(pixels.size()));
+    screen.setDevicePixelRatio(look.scale);
+    return {std::move(screen), bar, wide};
+}
+
 QByteArray AnswerFor(const QVariant& value) {
     return Written([&](QDataStream& out) {
         if (value.userType() == QMetaType::QImage)
@@ -273,7 +292,7 @@ ProbeResult Probe(const PageSource& source, const PageLook& look, const Resource
     const std::size_t cap = std::max(std::min(limits.bytes, left), std::size_t(64) << 20);
     const QByteArray page = Written([&](QDataStream& out) {
         out << look.font << qint32(look.dpi) << qint32(look.width) << qint32(look.height) << qint32(look.bar)
-            << source.html << source.url << source.text;
+            << look.palette << look.scale << source.html << source.url << source.text;
     });
     const auto cpu = rlim_t(std::ceil(limits.seconds));
     // Held to its limits before it has the page.
@@ -310,7 +329,7 @@ ProbeResult Probe(const PageSource& source, const PageLook& look, const Resource
         }
         const bool open = frames.Read(child.Fd());
         while (auto frame = frames.Next()) {
-            if (frame->kind == DoneFrame) return {true, {}};
+            if (frame->kind == DoneFrame) return {true, {}, FirstScreenOf(frame->body, look)};
             if (frame->kind != AskFrame) break;
             QDataStream in(frame->body);
             qint32 type = 0;
@@ -365,11 +384,14 @@ int RunProbe(int argc, char** argv) {
     PageSource source;
     QDataStream in(request->body);
     qint32 dpi = 0, width = 0, height = 0, bar = 0;
-    in >> look.font >> dpi >> width >> height >> bar >> source.html >> source.url >> source.text;
+    in >> look.font >> dpi >> width >> height >> bar >> look.palette >> look.scale >> source.html >> source.url >>
+        source.text;
     if (in.status() != QDataStream::Ok) return 2;
     look.dpi = dpi, look.width = width, look.height = height, look.bar = bar;
+    bool pictures = false;
     ResourceFetch fetch = [&](int type, const QUrl& name) -> QVariant {
         const bool picture = type == QTextDocument::ImageResource;
+        pictures = pictures || picture;
         if (!SendFrame(kProbeFd, AskFrame, Written([&](QDataStream& out) { out << qint32(type) << name; }))) ::_exit(2);
         const auto answer = WaitForFrame(kProbeFd, frames);
         if (!answer || answer->kind != AnswerFrame) ::_exit(2);
@@ -394,8 +416,20 @@ int RunProbe(int argc, char** argv) {
         }
         return picture ? QVariant(QImage(16, 16, QImage::Format_Mono)) : QVariant(QByteArray(""));
     };
+    const auto start = std::chrono::steady_clock::now();
     const std::unique_ptr<PageDocument> doc = LayOut(source, look, fetch);
-    const bool done = SendFrame(kProbeFd, DoneFrame, Written([&](QDataStream& out) { out << doc->Bar(); }));
+    // Its first screen, for the viewer to show while it lays the page out itself, which takes
+    // about as long: not for a page laid out sooner than the picture is drawn and handed over,
+    // nor where the page shows a picture, of which only the size is here.
+    FirstScreenDrawn screen;
+    if (!pictures && std::chrono::steady_clock::now() - start > kWorthDrawing) screen = FirstScreen(*doc, look);
+    const QImage& picture = screen.picture;
+    const QByteArray pixels = pictures || picture.isNull()
+                                  ? QByteArray()
+                                  : QByteArray(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes());
+    const bool done = SendFrame(kProbeFd, DoneFrame, Written([&](QDataStream& out) {
+                                    out << screen.bar << screen.wide << picture.size() << pixels;
+                                }));
     // What the page took goes with the process.
     ::_exit(done ? 0 : 2);
 }

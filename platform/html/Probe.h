@@ -23,9 +23,10 @@ struct ProbeLimits {
 struct ProbeResult {
     bool laidOut = false;
     std::string why;  // when it was not, in words for stderr
+    FirstScreenDrawn screen;  // none when the probe drew none
 };
 
-// Lays the page out in the probe process at the look's width. Its pictures and style sheets
+// Lays the page out in the probe process at the look's width, and draws its first screen. Its pictures and style sheets
 // come from `fetch`, called on this thread. Ends the probe as soon as `*drop` is set.
 ProbeResult Probe(const PageSource& source, const PageLook& look, const ResourceFetch& fetch,
                   const ProbeLimits& limits, const std::atomic<bool>& drop);

@@ -247,8 +247,8 @@ TEST_F(HTMLViewTest, RelativeNamesResolveInThePagesFolderWhateverItsName) {
     fs::current_path(cwd);
 }
 
-// Small pages that would keep the engine busy for seconds or minutes: each is shown as its
-// plain text at once, with one line on stderr that names it.
+// A page shows once it is laid out whole, and then as a page laid out whole shows wherever it is
+// scrolled; before, nothing of it shows but its first screen as the layout process drew it.
 TEST_F(HTMLViewTest, WhatAPageShowsWhereverItIsScrolledIsThePageLaidOutWhole) {
     std::string longBody = "<h1>色の名前</h1>";
     for (int i = 0; i < 40; ++i) {
@@ -282,6 +282,7 @@ TEST_F(HTMLViewTest, WhatAPageShowsWhereverItIsScrolledIsThePageLaidOutWhole) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(2);
         while (fresh.view.Loading() && std::chrono::steady_clock::now() < until) {
             EXPECT_EQ(fresh.view.PlainText(), "") << "a part of the page shows before the page";
+            if (fresh.view.ShowsFirstScreen()) EXPECT_EQ(first->viewport()->grab().toImage(), wholeTop);
             Pump(1);
         }
         ASSERT_FALSE(fresh.view.Loading());
@@ -296,6 +297,63 @@ TEST_F(HTMLViewTest, WhatAPageShowsWhereverItIsScrolledIsThePageLaidOutWhole) {
         Pump(20);
         EXPECT_FALSE(fresh.view.LaidOutAgain());
         EXPECT_FALSE(w.view.LaidOutAgain());
+    }
+}
+
+// While the view lays a page out that its layout process has laid out, it shows the page's first
+// screen as that process drew it: the pixels the page then shows, and nothing of the page before
+// it to scroll, select or copy; that page comes back, where it was scrolled, when the page is
+// dropped for one that cannot be shown. A page that shows a picture has no first screen drawn:
+// the layout process has only the picture's size.
+TEST_F(HTMLViewTest, AFirstScreenDrawnAheadIsWhatThePageShowsAndHoldsItsPlaceUntilThen) {
+    std::string body;
+    for (int i = 0; i < 20000; ++i) body += "<p>色の名前とコード name and code " + std::to_string(i) + "</p>";
+    // Wider than the view at its end: a horizontal scroll bar from the start.
+    const fs::path many = Write("many.html", "<html><body>" + body + "<pre>" + std::string(300, 'x') + "</pre></body></html>");
+    auto* browser = qobject_cast<QTextBrowser*>(Browser());
+    ASSERT_NE(browser, nullptr);
+    QScrollBar* bar = browser->verticalScrollBar();
+    auto shown = [&] { return browser->viewport()->grab().toImage(); };
+    auto firstScreen = [&] {
+        while (w.view.Loading() && !w.view.ShowsFirstScreen()) Pump(1);
+        return w.view.ShowsFirstScreen();
+    };
+    Show(w.view, Write("before.html", "<p>before</p>"));
+    w.view.LoadPage(many);
+    ASSERT_TRUE(firstScreen()) << "the page showed with no first screen before it";
+    const QImage drawn = shown();
+    EXPECT_EQ(w.view.PlainText(), "");
+    w.view.SelectAllAction();
+    EXPECT_EQ(w.view.SelectedText(), "");
+    bar->setValue(bar->maximum());
+    EXPECT_EQ(shown(), drawn) << "scrolled before the page showed";
+    WaitShown(w.view);
+    Pump(20);
+    EXPECT_FALSE(w.view.ShowsFirstScreen());
+    EXPECT_EQ(shown(), drawn);
+    EXPECT_NE(w.view.PlainText().find("name and code 19999"), std::string::npos);
+    EXPECT_FALSE(w.view.LaidOutAgain());
+
+    bar->setValue(bar->maximum() / 2);
+    const int at = bar->value();
+    const QImage there = shown();
+    w.view.LoadPage(many);
+    ASSERT_TRUE(firstScreen());
+    testing::internal::CaptureStderr();
+    w.view.LoadPage(dir / "fifo");
+    WaitShown(w.view);
+    EXPECT_EQ(Lines(testing::internal::GetCapturedStderr()), 1);
+    Pump(20);
+    EXPECT_FALSE(w.view.ShowsFirstScreen());
+    EXPECT_EQ(w.view.File(), many);
+    EXPECT_EQ(bar->value(), at);
+    EXPECT_EQ(shown(), there);
+    EXPECT_FALSE(w.view.LaidOutAgain());
+
+    w.view.LoadPage(Write("pictured.html", "<html><body><img src='red.png'>" + body + "</body></html>"));
+    while (w.view.Loading()) {
+        EXPECT_FALSE(w.view.ShowsFirstScreen());
+        Pump(1);
     }
 }
 
