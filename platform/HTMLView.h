@@ -69,9 +69,8 @@ public:
 
     // Test use: whether the view shows the first screen of a page still being laid out, as
     // the layout process drew it; whether the page shown was laid out again on the window's
-    // thread; the
-    // limits of a page's layout from now on (processor seconds, bytes); the program that lays
-    // pages out first, for a test program that stands for none.
+    // thread; the limits of a page's layout from now on (processor seconds, bytes); the
+    // program that lays pages out first, for a test program that stands for none.
     bool ShowsFirstScreen() const;
     bool LaidOutAgain() const;
     static void SetLayoutLimits(double seconds, std::size_t bytes);
