@@ -34,8 +34,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     const int code = runtime.Exec(guidebrows::startup::TheApp());
-    // A page still being laid out cannot be stopped: the viewer ends without waiting for it.
-    if (platform::HTMLView::Busy()) {
+    // A page still being laid out cannot be stopped: the viewer ends without waiting for it,
+    // and so without handing its clipboard to a clipboard manager. Pages being freed take a
+    // moment, which the hand-over is worth.
+    if (!platform::HTMLView::Settle()) {
         std::fflush(nullptr);
         std::_Exit(code);
     }

@@ -93,6 +93,7 @@ void HTMLView::ReadAhead(const fs::path& file, int width, int height) {
 }
 
 bool HTMLView::Busy() { return html::PageJob::Running() > 0; }
+bool HTMLView::Settle() { return html::PageJob::Settle(std::chrono::seconds(1)); }
 
 const fs::path& HTMLView::File() const { return impl_->file; }
 bool HTMLView::Loading() const { return impl_->browser && impl_->browser->Loading(); }

@@ -44,6 +44,9 @@ public:
     // Whether pages are still being laid out, or freed, on threads of their own: a program
     // that ends meanwhile must end at once (std::_Exit), without tearing down what they use.
     static bool Busy();
+    // At the end of a program: waits a moment for the pages being freed, but not for a page
+    // being laid out; whether the program may then end as usual (Busy is false).
+    static bool Settle();
     // The process that lays a page out first: the main of the program beside the viewer's;
     // and one started for the next page, as early as the viewer may, before its Runtime.
     static int RunLayoutProcess(int argc, char** argv);

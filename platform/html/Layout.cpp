@@ -7,6 +7,7 @@
 #include <atomic>
 #include <map>
 #include <mutex>
+#include <thread>
 #include <utility>
 
 #include "platform/Errors.h"
@@ -23,12 +24,13 @@ namespace platform::html {
 
 namespace {
 
-std::atomic<int> g_running{0};
+// Threads that lay pages out, and threads that free documents.
+std::atomic<int> g_layingOut{0}, g_freeing{0};
 std::mutex g_limitsMutex;
 ProbeLimits g_limits;
 // One page at a time is laid out in the viewer: a job dropped while it lays out a large page
 // keeps its memory until it is done, and the next one waits for it rather than add to it.
-std::mutex g_layingOut;
+std::mutex g_oneLayout;
 std::shared_ptr<PageJob> g_ahead;
 
 ProbeLimits Limits() {
@@ -38,17 +40,17 @@ ProbeLimits Limits() {
 
 // Runs `work` on a thread of its own, counted while it runs; false when no thread could start.
 template <class F>
-bool OnThreadOfItsOwn(F&& work, QObject* moved = nullptr) {
-    ++g_running;
-    QThread* thread = QThread::create([work = std::forward<F>(work)]() mutable {
+bool OnThreadOfItsOwn(std::atomic<int>& running, F&& work, QObject* moved = nullptr) {
+    ++running;
+    QThread* thread = QThread::create([&running, work = std::forward<F>(work)]() mutable {
         work();
-        --g_running;
+        --running;
     });
     if (moved) moved->moveToThread(thread);
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start();
     if (thread->isRunning() || thread->isFinished()) return true;
-    --g_running;
+    --running;
     return false;
 }
 
@@ -180,7 +182,7 @@ void PageJob::State::Run(const std::shared_ptr<State>& self) {
     }
     std::unique_ptr<PageDocument> doc;
     {
-        std::lock_guard one(g_layingOut);
+        std::lock_guard one(g_oneLayout);
         if (dropped) return Finish(self, nullptr);
         doc = LayOut(source, look, fetch);
     }
@@ -201,7 +203,7 @@ std::shared_ptr<PageJob> PageJob::Start(const fs::path& file, const PageLook& lo
     auto state = std::make_shared<State>();
     state->file = file;
     state->look = look;
-    if (!OnThreadOfItsOwn([state] { state->Run(state); })) {
+    if (!OnThreadOfItsOwn(g_layingOut, [state] { state->Run(state); })) {
         Report("cannot show " + file.string() + ": no thread to read it on");
         state->Finish(state, nullptr);
     }
@@ -233,7 +235,14 @@ void PageJob::Drop() {
     Dispose(std::move(doc));
 }
 
-int PageJob::Running() { return g_running; }
+int PageJob::Running() { return g_layingOut + g_freeing; }
+
+bool PageJob::Settle(std::chrono::milliseconds within) {
+    const auto until = std::chrono::steady_clock::now() + within;
+    while (g_layingOut == 0 && g_freeing > 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return Running() == 0;
+}
 
 void PageJob::SetLimits(const ProbeLimits& limits) {
     std::lock_guard lock(g_limitsMutex);
@@ -256,6 +265,7 @@ void Dispose(std::unique_ptr<PageDocument> doc) {
     if (!doc) return;
     PageDocument* freed = doc.release();
     if (!OnThreadOfItsOwn(
+            g_freeing,
             [freed] {
                 delete freed;
                 Memory::ReturnFreePages();

@@ -5,6 +5,7 @@
 // not lay out within the probe's limits shows as its plain text (PlainText).
 #include <QObject>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -36,6 +37,9 @@ public:
     // Threads of jobs, and of documents being freed, that still run: a program that ends
     // meanwhile must end without tearing down what they use.
     static int Running();
+    // Until only documents being freed run, and they are done, for at most `within`: whether
+    // nothing runs then. A page being laid out is not waited for.
+    static bool Settle(std::chrono::milliseconds within);
 
     // Test use: the probe's limits from now on.
     static void SetLimits(const ProbeLimits& limits);

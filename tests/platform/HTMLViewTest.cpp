@@ -456,6 +456,22 @@ TEST_F(HTMLViewTest, APageThatDoesNotLayOutWithinTheLimitsShowsAsItsPlainText) {
     }
 }
 
+// At the end of the program, pages being freed are waited for, so that it may end as usual; a
+// page being laid out is not, and the program must end without tearing down what it uses.
+TEST_F(HTMLViewTest, AtTheEndPagesBeingFreedAreWaitedForAndAPageBeingLaidOutIsNot) {
+    HTMLView::SetLayoutLimits(1, std::size_t(768) << 20);
+    Show(w.view, Write("large.html", Repeat("<p>色の名前とコード name and code</p>", 20000)));
+    Show(w.view, Write("small.html", "<p>small</p>"));
+    ReturnsWithin(std::chrono::seconds(10), "freeing", [] { EXPECT_TRUE(HTMLView::Settle()); });
+    EXPECT_FALSE(HTMLView::Busy());
+    // Some seconds of layout, past the limit of one.
+    w.view.LoadPage(Write("heavy.html", "<p>marker</p>" + Repeat("<p>x</p>", 333000)));
+    Pump(20);
+    ASSERT_TRUE(w.view.Loading());
+    ReturnsWithin(std::chrono::seconds(10), "laying out", [] { EXPECT_FALSE(HTMLView::Settle()); });
+    EXPECT_TRUE(HTMLView::Busy()) << "waited for the layout";
+}
+
 // A long page is laid out with room for its scroll bar, and one that is long only in its
 // source without, as any short page is: each once, at the width it shows at.
 TEST_F(HTMLViewTest, ALongPageKeepsItsScrollBarAndOneThatFitsLosesIt) {
