@@ -137,6 +137,16 @@ struct HTMLViewTest : ::testing::Test {
         return "http://127.0.0.1:" + std::to_string(remote.serverPort()) + path;
     }
     QWidget* Browser() { return w.view.Widget(); }
+    // What loading the page says on stderr: the view takes it at once and shows it in time.
+    std::string LoadSaying(const fs::path& page, const std::string& what) {
+        testing::internal::CaptureStderr();
+        ReturnsWithin(std::chrono::seconds(10), what, [&] {
+            w.view.LoadPage(page);
+            Paint();
+        });
+        WaitShown(w.view);
+        return testing::internal::GetCapturedStderr();
+    }
     // Lays the page out and paints it, which is when its pictures are asked for.
     QImage Paint() {
         Pump(20);

@@ -51,13 +51,7 @@ TEST_F(HTMLViewTest, PagesPastTheLimitsShowAsPlainTextAtOnce) {
     };
     for (const auto& c : cases) {
         const fs::path page = Write("deep.html", "<html><body><p>marker</p>" + c.body + "</body></html>");
-        testing::internal::CaptureStderr();
-        ReturnsWithin(std::chrono::seconds(10), c.what, [&] {
-            w.view.LoadPage(page);
-            Paint();
-        });
-        WaitShown(w.view);
-        const std::string err = testing::internal::GetCapturedStderr();
+        const std::string err = LoadSaying(page, c.what);
         EXPECT_EQ(Lines(err), 1) << c.what << ": " << err;
         EXPECT_NE(err.find("as plain text"), std::string::npos) << c.what << ": " << err;
         EXPECT_NE(err.find(page.string()), std::string::npos) << c.what << ": " << err;
@@ -119,14 +113,8 @@ TEST_F(HTMLViewTest, PagesShowAsTheCheckReadThemWithTheirStyleWithinBounds) {
     };
     for (const auto& c : cases) {
         const fs::path page = Write("page.html", c.page);
-        testing::internal::CaptureStderr();
-        ReturnsWithin(std::chrono::seconds(10), c.what, [&] {
-            w.view.LoadPage(page);
-            Paint();
-        });
-        WaitShown(w.view);
+        const std::string err = LoadSaying(page, c.what);
         EXPECT_FALSE(w.view.LaidOutAgain()) << c.what;
-        const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(err.find("as plain text"), std::string::npos) << c.what << ": " << err;
         if (*c.said) {
             EXPECT_EQ(Lines(err), 1) << c.what << ": " << err;
@@ -314,13 +302,7 @@ TEST_F(HTMLViewTest, StyleSheetImportsAreBoundedInNumberAndSize) {
             Write("sheets.html", std::string("<html><head><link rel='stylesheet' type='text/css' href='") + c.sheet +
                                       "'></head><body><p>styled</p></body></html>");
         const long before = ResidentBytes();
-        testing::internal::CaptureStderr();
-        ReturnsWithin(std::chrono::seconds(10), c.what, [&] {
-            w.view.LoadPage(page);
-            Paint();
-        });
-        WaitShown(w.view);
-        const std::string err = testing::internal::GetCapturedStderr();
+        const std::string err = LoadSaying(page, c.what);
         EXPECT_EQ(w.view.PlainText(), "styled") << c.what;
         EXPECT_EQ(Lines(err), 1) << c.what << ": " << err;
         if (kHeapFiguresApply) EXPECT_LT(ResidentBytes() - before, 100L << 20) << c.what;
