@@ -20,6 +20,16 @@ socket=$XDG_RUNTIME_DIR/Guidebrows.socket
 # bound in a folder beside its place and then moved there.
 queued() { ss -xlH 2>/dev/null | awk -v made="$socket." 'index($5, made) == 1 {print $3; exit}'; }
 shown() { xdotool windowfocus "$hw"; sleep 0.3; tw_copy_page; }
+# The test ends when the viewer has, saying how and what it said last.
+viewer_runs() {  # WHAT
+  local state rc
+  state=$(awk '{print $3}' "/proc/$viewer/stat" 2>/dev/null)
+  [ -n "$state" ] && [ "$state" != Z ] && return
+  wait "$viewer"
+  rc=$?
+  fail "$1: the viewer has ended, with $rc: $(tail -n 20 "$work/log")"
+  tw_finish
+}
 
 cd "$work" || exit 1
 python3 - <<'PY'
@@ -62,6 +72,7 @@ twelve() {  # WHAT
       sleep 0.1
     done
   done
+  viewer_runs "$1"
   [ "$1" = stopped ] && kill -CONT "$viewer"
   for i in $(seq 0 11); do
     wait "${pids[$i]}"
@@ -75,6 +86,7 @@ twelve() {  # WHAT
 }
 
 # Stopped: the starts wait in the queue, and are taken all at once when it goes on.
+viewer_runs "after the 100 names"
 kill -STOP "$viewer"
 twelve stopped
 
