@@ -1,8 +1,10 @@
 // One fresh start of a program under the X server of $DISPLAY, timed from outside: from the
-// fork to its first mapped top-level window, and to the first drawing into that window; then,
-// after a hold, its peak resident memory, and the program is ended.
+// fork to its first mapped top-level window, to the first drawing into that window, and to the
+// last drawing into it within a hold that follows (a window that shows what it read later, as
+// the help viewer its start page); then its peak resident memory, and the program is ended.
 // Usage: tw_startup_probe [-t TIMEOUT_S] [-H HOLD_S] -- PROGRAM [ARGS...]
-// Prints "MAP_MS PAINT_MS PEAK_RSS_KIB" on one line; exits 1 when the program never painted.
+// Prints "MAP_MS PAINT_MS PEAK_RSS_KIB LAST_MS" on one line; exits 1 when the program never
+// painted.
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -96,11 +98,14 @@ int main(int argc, char** argv) {
     // is missed between its map and the watch.
     std::map<xcb_window_t, xcb_damage_damage_t> watched;
     xcb_window_t shown = XCB_NONE;
-    double mapMs = -1, paintMs = -1;
+    double mapMs = -1, paintMs = -1, lastMs = -1;
     pollfd fd{xcb_get_file_descriptor(x), POLLIN, 0};
-    while (paintMs < 0 && MsSince(t0) < timeout * 1000) {
+    // Until the first drawing, and then through the hold for the last.
+    double until = timeout * 1000;
+    while (MsSince(t0) < until) {
         if (waitpid(pid, nullptr, WNOHANG) == pid) {
-            std::fprintf(stderr, "tw_startup_probe: %s ended before it painted\n", program[0]);
+            std::fprintf(stderr, "tw_startup_probe: %s ended %s\n", program[0],
+                         paintMs < 0 ? "before it painted" : "while it was held");
             return 1;
         }
         poll(&fd, 1, 20);
@@ -123,7 +128,13 @@ int main(int argc, char** argv) {
                 auto* d = reinterpret_cast<xcb_damage_notify_event_t*>(e);
                 // A watch reports once until it is emptied; emptied, it reports the next drawing.
                 xcb_damage_subtract(x, d->damage, XCB_NONE, XCB_NONE);
-                if (shown != XCB_NONE && d->drawable == shown) paintMs = MsSince(t0);
+                if (shown != XCB_NONE && d->drawable == shown) {
+                    lastMs = MsSince(t0);
+                    if (paintMs < 0) {
+                        paintMs = lastMs;
+                        until = paintMs + hold * 1000;
+                    }
+                }
             }
             free(e);
         }
@@ -135,9 +146,8 @@ int main(int argc, char** argv) {
         End(pid);
         return 1;
     }
-    usleep(useconds_t(hold * 1e6));
     const long rss = PeakRssKib(pid);
     End(pid);
-    std::printf("%.1f %.1f %ld\n", mapMs, paintMs, rss);
+    std::printf("%.1f %.1f %ld %.1f\n", mapMs, paintMs, rss, lastMs);
     return 0;
 }

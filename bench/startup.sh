@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # Cold start of a program against a baseline: fresh exec'd processes under a private Xvfb,
 # PROGRAM and BASELINE taken in turn, each timed by tw_startup_probe from its fork to its first
-# mapped window and to the first drawing into it, with its peak resident memory. Every run gets
+# mapped window, to the first drawing into it and to the last drawing within a second after it
+# (what a window shows once it has read it, as the help viewer its start page), with its peak
+# resident memory. Every run gets
 # a clean environment and fresh home, config, cache, data and runtime folders; one session bus
 # serves the whole invocation, as a desktop has one.
 # Usage: bench/startup.sh [-n N] [-b BUILD] PROGRAM BASELINE
 #   -n N      timed runs of each (10), after one untimed run of each
 #   -b BUILD  the build folder that holds bench/tw_startup_probe (build/)
-# The last line reads "paint ratio R (95% CI [a, b]); peak RSS A / B MiB": R is the median of the
-# paired ratios PROGRAM/BASELINE of the time to the first drawing, the interval a bootstrap of
-# that median, A and B the median peak RSS of each.
+# The line before the last reads "last drawing A / B ms", the median of each; the last line
+# "paint ratio R (95% CI [a, b]); peak RSS A / B MiB": R is the median of the paired ratios
+# PROGRAM/BASELINE of the time to the first drawing, the interval a bootstrap of that median,
+# A and B the median peak RSS of each.
 set -u
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 usage() { echo "usage: $0 [-n N] [-b BUILD] PROGRAM BASELINE" >&2; exit 2; }
@@ -41,7 +44,7 @@ dbus-daemon --session --fork --print-pid=5 --print-address=6 5>"$work/bus.pid" 6
 tw_track "$(cat "$work/bus.pid")"
 bus=$(cat "$work/bus.addr")
 
-# run LABEL TAG -> "MAP_MS PAINT_MS PEAK_RSS_KIB", or nothing when the run failed
+# run LABEL TAG -> "MAP_MS PAINT_MS PEAK_RSS_KIB LAST_MS", or nothing when the run failed
 run() {
   local r=$work/$1$2 program=${programs[0]}
   [ "$1" = B ] && program=${programs[1]}
@@ -55,7 +58,7 @@ run() {
 
 echo "A: ${programs[0]}"
 echo "B: ${programs[1]}"
-printf '%-4s %-2s %8s %9s %8s\n' run of map_ms paint_ms rss_MiB
+printf '%-4s %-2s %8s %9s %8s %8s\n' run of map_ms paint_ms rss_MiB last_ms
 : >"$work/results"
 for ((i = 0; i <= runs; i++)); do
   for label in A B; do
@@ -64,10 +67,10 @@ for ((i = 0; i <= runs; i++)); do
       printf '%-4s %-2s failed: %s\n' "$i" "$label" "$(tail -n1 "$work/$label.stderr")"
       continue
     fi
-    read -r map paint rss <<<"$line"
-    printf '%-4s %-2s %8s %9s %8.1f\n' "$([ "$i" = 0 ] && echo warm || echo "$i")" "$label" \
-      "$map" "$paint" "$(awk "BEGIN { print $rss / 1024 }")"
-    [ "$i" = 0 ] || echo "$label $i $map $paint $rss" >>"$work/results"
+    read -r map paint rss last <<<"$line"
+    printf '%-4s %-2s %8s %9s %8.1f %8s\n' "$([ "$i" = 0 ] && echo warm || echo "$i")" "$label" \
+      "$map" "$paint" "$(awk "BEGIN { print $rss / 1024 }")" "$last"
+    [ "$i" = 0 ] || echo "$label $i $map $paint $rss $last" >>"$work/results"
   done
 done
 
@@ -80,7 +83,7 @@ awk -v runs="$runs" '
     sort(c, n)
     return n % 2 ? c[(n + 1) / 2] : (c[n / 2] + c[n / 2 + 1]) / 2
   }
-  { paint[$1, $2] = $4; rss[$1, ++count[$1]] = $5 / 1024 }
+  { paint[$1, $2] = $4; rss[$1, ++count[$1]] = $5 / 1024; last[$1, count[$1]] = $6 }
   END {
     for (i = 1; i <= runs; i++)
       if (((("A", i) in paint)) && ((("B", i) in paint))) r[++m] = paint["A", i] / paint["B", i]
@@ -89,6 +92,8 @@ awk -v runs="$runs" '
       label = l == 1 ? "A" : "B"
       for (k = 1; k <= count[label]; k++) v[k] = rss[label, k]
       peak[label] = median(v, count[label])
+      for (k = 1; k <= count[label]; k++) v[k] = last[label, k]
+      settled[label] = median(v, count[label])
     }
     # 95% interval of the median ratio: 2000 resamples of the pairs, with a fixed seed.
     srand(1)
@@ -98,6 +103,7 @@ awk -v runs="$runs" '
     }
     sort(q, 2000)
     printf "\n%d paired runs\n", m
+    printf "last drawing %.1f / %.1f ms\n", settled["A"], settled["B"]
     printf "paint ratio %.3f (95%% CI [%.3f, %.3f]); peak RSS %.1f / %.1f MiB\n", \
       median(r, m), q[51], q[1950], peak["A"], peak["B"]
   }' "$work/results"

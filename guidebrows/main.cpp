@@ -1,14 +1,18 @@
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include "guidebrows/App.h"
 #include "platform/Application.h"
 #include "platform/Errors.h"
+#include "platform/HTMLView.h"
 #include "platform/InstanceService.h"
 #include "platform/PaintThreads.h"
 
 int main(int argc, char** argv) {
     platform::SetReportName("Guidebrows");
+    // Pages are laid out first in a process of its own: the one for the start page starts now.
+    platform::HTMLView::StartLayoutProcess();
     platform::Runtime runtime(argc, argv, {"Guidebrows", "guidebrows"}, platform::Runtime::Arguments::Documents);
     // The viewer's fills are small ones, done faster in place than by Qt's threads. (Tintwell's
     // window, with fills as large as the window, paints faster with the threads.)
@@ -29,5 +33,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Guidebrows could not start: %s\n", e.what());
         return 1;
     }
-    return runtime.Exec(guidebrows::startup::TheApp());
+    const int code = runtime.Exec(guidebrows::startup::TheApp());
+    // A page still being laid out cannot be stopped: the viewer ends without waiting for it,
+    // and so without handing its clipboard to a clipboard manager. Pages being freed take a
+    // moment, which the hand-over is worth.
+    if (!platform::HTMLView::Settle()) {
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+    return code;
 }

@@ -29,6 +29,11 @@ void SetProgramFile(const fs::path& file) { g_programFile = file; }
 
 fs::path ExecutableFile() {
     if (!g_programFile.empty()) return g_programFile;
+    // Before the application object is made, as Qt finds it after.
+    if (!QCoreApplication::instance()) {
+        std::error_code ec;
+        return fs::read_symlink("/proc/self/exe", ec);
+    }
     return fs::path(QCoreApplication::applicationFilePath().toStdString());
 }
 

@@ -1,42 +1,43 @@
 #include "platform/HTMLView.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QScreen>
 #include <QTextDocument>
 #include <QUrl>
 
-#include <optional>
 #include <system_error>
 #include <utility>
 
 #include "platform/Errors.h"
 #include "platform/FileDrop.h"
-#include "platform/Memory.h"
+#include "platform/HTMLBrowser.h"
 #include "platform/NativeWidget.h"
-#include "platform/html/Browser.h"
 #include "platform/html/Copy.h"
-#include "platform/html/DrawAhead.h"
+#include "platform/html/Layout.h"
 #include "platform/html/Read.h"
 
-// A page's way from its bytes to the screen, one step a file in platform/html/: Read (the
-// file, decoded and checked by PageCheck), Resources (what the page names), ScreenfulFirst
-// (the layout), Browser and DrawAhead (showing it), Copy (what a copy of it offers).
+// The view is the front of the page engine in platform/html/: the engine reads, checks and
+// lays a page out; the view's widget (HTMLBrowser) shows what the engine laid out.
 
 namespace fs = std::filesystem;
 
 namespace platform {
 
-using html::Browser;
+struct HTMLViewImpl {
+    HTMLBrowser* browser = nullptr;
+    fs::path file;   // asked for last
+    fs::path shown;  // of the page shown
+    bool tabStop = true;
+};
 
 namespace {
-void ShowFile(Browser& b, const fs::path& file);
+fs::path Absolute(const fs::path& file) {
+    std::error_code ec;
+    fs::path absolute = fs::absolute(file, ec);
+    return ec ? file : absolute;
 }
-
-struct HTMLViewImpl {
-    Browser* browser = nullptr;
-    fs::path file;
-    bool tabStop = true;
-    bool loaded = false;  // a page was shown
-};
+}  // namespace
 
 HTMLView::HTMLView() : impl_(std::make_unique<HTMLViewImpl>()) {}
 HTMLView::~HTMLView() { delete impl_->browser; }
@@ -46,7 +47,7 @@ QWidget* HTMLView::MadeWidget() const { return impl_->browser; }
 
 void HTMLView::Attach(Window& window, const std::string& name, QWidget* surface) {
     Control::Attach(window, name, surface);
-    auto* b = new Browser(*this, surface);
+    auto* b = new HTMLBrowser(*this, surface);
     impl_->browser = b;
     b->setFocusPolicy(impl_->tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     QObject::connect(b, &QTextBrowser::anchorClicked, [this](const QUrl& link) {
@@ -54,80 +55,57 @@ void HTMLView::Attach(Window& window, const std::string& name, QWidget* surface)
             const QUrl url = impl_->browser->document()->baseUrl().resolved(link);
             const auto target = detail::LocalFileOf(url);
             if (!target) return;  // not followed
-            if (*target != impl_->file || !url.hasFragment()) LoadPage(*target);
-            if (!url.hasFragment()) return;
-            impl_->browser->ShowRest();
-            impl_->browser->scrollToAnchor(url.fragment());
+            const QString anchor = url.hasFragment() ? url.fragment() : QString();
+            if (*target == impl_->shown && !anchor.isEmpty() && !Loading())
+                impl_->browser->scrollToAnchor(anchor);
+            else
+                Load(*target, anchor);
         });
     });
     // Made while the application still is: the clipboard may outlive it.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, b, [] { html::SettleClipboard(); });
     Place(b, *this);
     Show(b, *this);
-    if (!impl_->file.empty()) LoadPage(impl_->file);
+    if (!impl_->file.empty()) Load(impl_->file, {});
 }
 
 void HTMLView::LoadPage(const fs::path& file) {
-    if (file.empty()) return;
-    std::error_code ec;
-    impl_->file = fs::absolute(file, ec);
-    if (ec) impl_->file = file;
-    Browser* b = impl_->browser;
-    if (!b) return;  // loaded when the view is added to its window
-
-    // The view's first page has nothing before it to clear (which cost the start a millisecond).
-    if (std::exchange(impl_->loaded, true)) {
-        b->clear();
-        b->StartPage();
-        // The last page's blocks are gone: a large page's memory goes back once another
-        // shows, handed back before the new page is built, so that the heap walked is small.
-        Memory::ReturnFreePages();
-    }
-    ShowFile(*b, impl_->file);
+    if (!file.empty()) Load(Absolute(file), {});
 }
 
-namespace {
-
-void ShowFile(Browser& b, const fs::path& file) {
-    html::DrawnAhead drawn;
-    std::optional<html::ReadPage> ahead = html::TakeReadAhead(file, &drawn);
-    html::ReadPage page = ahead ? std::move(*ahead) : html::ReadAndCheck(file);
-    if (!page.read) {
-        Report("cannot show " + file.string() + ": " + page.error);
-        return;
-    }
-    b.document()->setBaseUrl(page.url);
-    if (page.picture) {
-        b.setHtml(QStringLiteral("<img src=\"%1\">").arg(page.url.toString(QUrl::FullyEncoded).toHtmlEscaped()));
-        return;
-    }
-    if (!page.html)
-        b.SetPlainText(html::PlainPage(file, page.plainText));
-    else if (page.over.empty()) {
-        if (!page.note.empty()) Report("shows " + file.string() + " " + page.note);
-        b.UseStyle(page.style);
-        b.SetHtml(page.text, std::move(drawn));
-    }
-    else {
-        Report("shows " + file.string() + " as plain text: " + page.over);
-        b.SetPlainText(QString::fromStdString(page.plainText));
-    }
+void HTMLView::Load(const fs::path& file, const QString& anchor) {
+    impl_->file = file;
+    if (!impl_->browser) return;  // loaded when the view is added to its window
+    impl_->browser->Load(file, anchor, [this, file](bool shown) {
+        if (shown)
+            impl_->shown = file;
+        else
+            impl_->file = impl_->shown;
+    });
 }
-
-}  // namespace
 
 void HTMLView::ReadAhead(const fs::path& file, int width, int height) {
-    std::error_code ec;
-    fs::path absolute = fs::absolute(file, ec);
-    if (ec) absolute = file;
-    html::ReadAhead(absolute, width, height);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    html::ReadAhead(Absolute(file), HTMLBrowser::LookOf(QApplication::font("QTextBrowser"), QApplication::palette("QTextBrowser"),
+                                                        screen ? screen->devicePixelRatio() : 1, width, height));
 }
+
+bool HTMLView::Busy() { return html::PageJob::Running() > 0; }
+bool HTMLView::Settle() { return html::PageJob::Settle(std::chrono::seconds(1)); }
 
 const fs::path& HTMLView::File() const { return impl_->file; }
+bool HTMLView::Loading() const { return impl_->browser && impl_->browser->Loading(); }
+bool HTMLView::ShowsFirstScreen() const { return impl_->browser && impl_->browser->ShowsFirstScreen(); }
+bool HTMLView::LaidOutAgain() const { return impl_->browser && impl_->browser->LaidOutAgain(); }
 
-HTMLView::FirstScreen HTMLView::FirstScreenUsed() const {
-    return impl_->browser ? impl_->browser->FirstScreenUsed() : FirstScreen{};
+void HTMLView::SetLayoutLimits(double seconds, std::size_t bytes) {
+    html::ProbeLimits limits;
+    limits.seconds = seconds;
+    limits.bytes = bytes;
+    html::PageJob::SetLimits(limits);
 }
+
+void HTMLView::SetLayoutProgram(const fs::path& program) { html::SetProbeProgram(program); }
 
 // Clearing would empty the page the user is reading: a read-only view has nothing to delete.
 bool HTMLView::ClearAction() { return false; }

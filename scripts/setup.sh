@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libpulse-dev libxcb1-dev libxcb-damage0-dev libxcb-shm0-dev libfontconfig-dev libgl-dev libxml2-dev zlib1g-dev
+  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-translations-l10n libpulse-dev libxcb1-dev libxcb-damage0-dev libxcb-shm0-dev libfontconfig-dev libgl-dev libxml2-dev zlib1g-dev
   fonts-ipafont-gothic
   libespeak-ng-dev espeak-ng-data libmecab-dev mecab-ipadic-utf8 mecab-utils
   libsndfile1-dev

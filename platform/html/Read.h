@@ -14,8 +14,8 @@
 
 namespace platform::html {
 
-// The most a page, a picture or a style sheet may be.
-constexpr std::size_t kMaxFileSize = 16 * 1024 * 1024;
+// The most a page, a picture or a style sheet may have.
+inline constexpr std::size_t kMaxFileSize = 16 * 1024 * 1024;
 
 // A file's bytes, read bounded, from a regular file only.
 std::optional<QByteArray> Read(const std::filesystem::path& file, std::string* error);

@@ -16,14 +16,14 @@ namespace platform::html {
 namespace {
 
 // What stands in for a picture that is not shown.
-QPixmap MissingPicture() {
+QImage MissingPicture() {
     QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setPen(QColor(0x99, 0x99, 0x99));
     p.drawRect(0, 0, 15, 15);
     p.end();
-    return QPixmap::fromImage(image);
+    return image;
 }
 
 // What one page may cost beyond its own text: the picture files it decodes (their pixels
@@ -60,14 +60,14 @@ std::optional<QByteArray> PageResources::ReadForPage(const fs::path& file) {
     return bytes;
 }
 
-QPixmap PageResources::Picture(const std::optional<fs::path>& file) {
-    static const QPixmap missing = MissingPicture();
+QImage PageResources::Picture(const std::optional<fs::path>& file) {
+    static const QImage missing = MissingPicture();
     if (!file) return missing;
     std::error_code ec;
     fs::path key = fs::canonical(*file, ec);
     if (ec) key = *file;
     if (auto found = pictures_.find(key); found != pictures_.end()) return found->second;
-    QPixmap& picture = pictures_[key];
+    QImage& picture = pictures_[key];
     picture = missing;
     if (pictures_.size() > size_t(kMaxPictureFiles)) {
         ReportOnce(Pictures, "the page names more than " + std::to_string(kMaxPictureFiles) +
@@ -81,7 +81,7 @@ QPixmap PageResources::Picture(const std::optional<fs::path>& file) {
         ReportOnce(Pixels, "the page's pictures pass " + std::to_string(PictureBudget::kMaxPixels) + " pixels; " +
                                file->string() + " and any further ones are not shown");
     if (decoded.image.isNull()) return picture;
-    picture = QPixmap::fromImage(std::move(decoded.image));
+    picture = std::move(decoded.image);
     return picture;
 }
 

@@ -2,7 +2,7 @@
 // Part of reading a page: the pictures and style sheets it names, each read bounded, from a
 // regular file only, within what one page may cost.
 #include <QByteArray>
-#include <QPixmap>
+#include <QImage>
 #include <QString>
 #include <QVariant>
 
@@ -35,12 +35,12 @@ private:
     void ReportOnce(Said kind, const std::string& line);
     std::optional<QByteArray> ReadForPage(const std::filesystem::path& file);
 
-    // One decoded picture per file, however many names the page gives it, as a pixmap so
-    // that drawing it converts nothing.
-    QPixmap Picture(const std::optional<std::filesystem::path>& file);
+    // One decoded picture per file, however many names the page gives it. A picture, not a
+    // pixmap: the page is laid out off the window's thread.
+    QImage Picture(const std::optional<std::filesystem::path>& file);
     QString Sheet(const std::optional<std::filesystem::path>& file);
 
-    std::map<std::filesystem::path, QPixmap> pictures_;
+    std::map<std::filesystem::path, QImage> pictures_;
     page::StyleUse style_;
     PictureBudget pictureBudget_;
     std::array<bool, SaidCount> reported_{};

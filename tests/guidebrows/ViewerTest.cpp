@@ -87,10 +87,10 @@ TEST_F(Viewer, HandedOverFilesReplaceThePageInTheSameWindowAndARequestWithoutOne
     app.Event_OpenDocument(a);
     MW* w = MW::Current();
     ASSERT_NE(w, nullptr) << "a file with no window open makes the window";
-    QTest::qWait(20);
+    Shown(*w);
     EXPECT_EQ(w->Guidebrowser().PlainText(), "page A");
     app.Event_OpenDocument(b);
-    QTest::qWait(20);
+    Shown(*w);
     EXPECT_EQ(MW::Current(), w);
     EXPECT_EQ(w->Guidebrowser().PlainText(), "plain B") << "any file, no type check";
     guidebrows::startup::LateStartup();
@@ -102,10 +102,10 @@ TEST_F(Viewer, OpeningTheShownFileAgainReloadsIt) {
     MW& w = Start();
     const fs::path page = Write("page.html", "<p>old</p>");
     w.OpenURL(page);
-    QTest::qWait(20);
+    Shown(w);
     Write("page.html", "<p>new</p>");
     w.OpenURL(page);
-    QTest::qWait(20);
+    Shown(w);
     EXPECT_EQ(w.Guidebrowser().PlainText(), "new");
 }
 
@@ -119,13 +119,13 @@ TEST_F(Viewer, FilesHandedOverFasterThanShownAreSkippedUnreadForTheNewest) {
     for (int i = 0; i < 50; ++i) w.OpenURL(missing);
     w.OpenURL(last);
     EXPECT_EQ(w.Guidebrowser().File(), platform::Files::FolderForEmptyPath() / "Index.html") << "shown at once";
-    QTest::qWait(20);
+    Shown(w);
     EXPECT_EQ(w.Guidebrowser().PlainText(), "last page");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "a page replaced before it showed was read";
 
     w.OpenURL(missing);
     EXPECT_NE(testing_support::DropFiles(w.Surface(), {300, 300}, {dropped}), nullptr);
-    QTest::qWait(20);
+    Shown(w);
     EXPECT_EQ(w.Guidebrowser().PlainText(), "dropped");
 }
 
@@ -165,11 +165,14 @@ TEST_F(Viewer, ADropOnTheWindowShowsTheFirstFileOnly) {
     const fs::path a = Write("a.html", "<p>dropped A</p>"), b = Write("b.html", "<p>dropped B</p>");
     const fs::path picture = Write("notes.txt", "no markup here");
     EXPECT_NE(testing_support::DropFiles(w.Surface(), {300, 300}, {a, b}), nullptr);
+    Shown(w);
     EXPECT_EQ(w.Guidebrowser().PlainText(), "dropped A");
     // The band below the view is the window's own.
     EXPECT_NE(testing_support::DropFiles(w.Surface(), {300, 690}, {b}), nullptr);
+    Shown(w);
     EXPECT_EQ(w.Guidebrowser().PlainText(), "dropped B");
     EXPECT_NE(testing_support::DropFiles(w.Surface(), {300, 300}, {picture}), nullptr);
+    Shown(w);
     EXPECT_EQ(w.Guidebrowser().PlainText(), "no markup here");
     EXPECT_EQ(HelpWindows(), 1);
 }

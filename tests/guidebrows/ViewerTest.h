@@ -25,15 +25,23 @@ struct Viewer : ::testing::Test {
     }
     void TearDown() override {
         delete guidebrows::MW::Current();
+        // Pages still laid out or freed on threads of their own finish before the next test.
+        while (platform::HTMLView::Busy()) QTest::qWait(5);
         std::filesystem::remove_all(dir);
     }
-    // Start-up as far as the event loop, and the window made active as on a desktop.
+    // Start-up as far as the event loop, and the window made active as on a desktop, showing
+    // its start page.
     guidebrows::MW& Start() {
         guidebrows::startup::Main();
         guidebrows::MW& w = *guidebrows::MW::Current();
         EXPECT_TRUE(QTest::qWaitForWindowActive(w.TopLevel()));
-        QTest::qWait(10);
+        Shown(w);
         return w;
+    }
+    // Once the page asked for last shows: a page is laid out off the window's thread.
+    static void Shown(guidebrows::MW& w) {
+        QTest::qWait(10);  // what is handed over is shown once the event loop comes round
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w.Guidebrowser().Loading(); }, 120000)) << "the page never showed";
     }
     std::filesystem::path Write(const std::string& name, const std::string& content) {
         std::ofstream(dir / name, std::ios::binary) << content;

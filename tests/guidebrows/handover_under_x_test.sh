@@ -20,6 +20,16 @@ socket=$XDG_RUNTIME_DIR/Guidebrows.socket
 # bound in a folder beside its place and then moved there.
 queued() { ss -xlH 2>/dev/null | awk -v made="$socket." 'index($5, made) == 1 {print $3; exit}'; }
 shown() { xdotool windowfocus "$hw"; sleep 0.3; tw_copy_page; }
+# The test ends when the viewer has, saying how and what it said last.
+viewer_runs() {  # WHAT
+  local state rc
+  state=$(awk '{print $3}' "/proc/$viewer/stat" 2>/dev/null)
+  [ -n "$state" ] && [ "$state" != Z ] && return
+  wait "$viewer"
+  rc=$?
+  fail "$1: the viewer has ended, with $rc: $(tail -n 20 "$work/log")"
+  tw_finish
+}
 
 cd "$work" || exit 1
 python3 - <<'PY'
@@ -47,7 +57,7 @@ timeout 60 "$guidebrows" >>"$work/log" 2>&1 || fail "the start after the 100 nam
 t1=$(now_ms)
 echo "100 names of a 110 KB page: the last shown and a later start answered after $((t1 - t0)) ms"
 [ $((t1 - t0)) -le 5000 ] || fail "a start after the 100 names was answered after $((t1 - t0)) ms"
-case "$(shown)" in copy-99*) ;; *) fail "after the 100 names the page shows '$(shown | head -c 40)'" ;; esac
+tw_wait_page "$hw" copy-99 || fail "after the 100 names the page shows '$(shown | head -c 40)'"
 grep -q "missing.html" "$work/log" && fail "a name that another replaced was read: $(grep missing "$work/log")"
 
 # Twelve starts, each queued before the next is made, while the viewer cannot answer.
@@ -62,6 +72,7 @@ twelve() {  # WHAT
       sleep 0.1
     done
   done
+  viewer_runs "$1"
   [ "$1" = stopped ] && kill -CONT "$viewer"
   for i in $(seq 0 11); do
     wait "${pids[$i]}"
@@ -70,12 +81,12 @@ twelve() {  # WHAT
   done
   echo "$1: $failed of 12 starts failed"
   [ "$failed" = 0 ] || fail "$1: $failed of 12 starts failed: $(sort "$work/starts.log" | uniq -c)"
-  sleep 0.5
-  case "$(shown)" in start-11*) ;; *) fail "$1: after twelve starts the page shows '$(shown | head -c 40)'" ;; esac
+  tw_wait_page "$hw" start-11 || fail "$1: after twelve starts the page shows '$(shown | head -c 40)'"
   : >"$work/starts.log"
 }
 
 # Stopped: the starts wait in the queue, and are taken all at once when it goes on.
+viewer_runs "after the 100 names"
 kill -STOP "$viewer"
 twelve stopped
 

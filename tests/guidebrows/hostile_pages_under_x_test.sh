@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The viewer under a private X server against small hostile pages, made here. Each row
 # names the page and what it must not break: the time until the viewer answers again (a
-# later start handed over), its memory, its exit code, what a copy puts on the clipboard.
+# later start handed over) while the page is laid out, the memory of the viewer and its
+# layout process, its exit code, what a copy puts on the clipboard, and that it quits at once
+# whatever the page does.
 # Usage: hostile_pages_under_x_test.sh PATH_TO_GUIDEBROWS PATH_TO_X_HELPER START_PAGE
 set -u
 guidebrows=${1:?path to Guidebrows} helper=${2:?path to tw_x_helper} start_page=${3:?path to Index.html}
@@ -14,7 +16,37 @@ tw_start_xvfb
 # AddressSanitizer's heap keeps freed memory aside: the memory checks mean nothing there.
 heap_figures_apply=1
 ldd "$guidebrows" 2>/dev/null | grep -q libasan && heap_figures_apply=0
-rss_mb() { awk '/VmRSS/{print int($2 / 1024)}' "/proc/$1/status" 2>/dev/null || echo 0; }
+rss_mb() {  # 0 for a process gone, or ending
+  local mb
+  mb=$(awk '/VmRSS/{print int($2 / 1024)}' "/proc/$1/status" 2>/dev/null)
+  echo "${mb:-0}"
+}
+threads() { ls "/proc/$1/task" 2>/dev/null | wc -l; }
+# The viewer and its layout process together.
+together_mb() {
+  local sum pid
+  sum=$(rss_mb "$viewer")
+  for pid in $(pgrep -P "$viewer"); do sum=$((sum + $(rss_mb "$pid"))); done
+  echo "$sum"
+}
+# Until the viewer has laid the page out: no layout process, no thread past those it idles
+# with. Sets $peak, the most the viewer and its layout process held together meanwhile.
+settle() {  # WHAT
+  local now quiet=0 _
+  peak=0
+  for _ in $(seq 1200); do
+    now=$(together_mb)
+    [ "$now" -gt "$peak" ] && peak=$now
+    if [ -z "$(pgrep -P "$viewer")" ] && [ "$(threads "$viewer")" -le "$idle_threads" ]; then
+      quiet=$((quiet + 1))
+      [ "$quiet" -ge 4 ] && return
+    else
+      quiet=0
+    fi
+    sleep 0.05
+  done
+  fail "$1: the page was still being laid out after a minute"
+}
 now_ms() { date +%s%3N; }
 # Starts a viewer on PAGE as $viewer, with its window $hw and its memory at start $base.
 start_viewer() {
@@ -22,14 +54,17 @@ start_viewer() {
   viewer=$!
   tw_track "$viewer"
   tw_wait_help || { fail "no Help window for $1"; tw_finish; }
+  sleep 0.5
   base=$(rss_mb "$viewer")
+  idle_threads=$(threads "$viewer")
 }
 # The running viewer answers a later start within SECONDS; a later start waits for the
-# running one's event loop, so this is how long the viewer stays frozen.
+# running one's event loop, so this is how long the viewer stays frozen. It names no file,
+# so that the page asked for stays.
 answers_within() {  # SECONDS WHAT
   local t0 t1
   t0=$(now_ms)
-  timeout 60 "$guidebrows" "$work/small.html" >>"$work/log" 2>&1 || { fail "$2: a later start failed"; return; }
+  timeout 60 "$guidebrows" >>"$work/log" 2>&1 || { fail "$2: a later start failed"; return; }
   t1=$(now_ms)
   echo "$2: answered after $((t1 - t0)) ms, $(rss_mb "$viewer") MB"
   [ $((t1 - t0)) -le $(($1 * 1000)) ] || fail "$2: the viewer answered after $((t1 - t0)) ms"
@@ -73,6 +108,13 @@ w('unknown.html', r('a' * 9000 + '<x></x>', 100))
 w('nobr.html', '<nobr>' + r('a ', 450000))
 w('nul.html', r('a' * 5000 + '\0', 180))
 w('names.html', '<p>marker</p>' + ''.join('<img src="huge.png?%d">' % i for i in range(1000)))
+# Pages whose layout Qt never finishes, or takes gigabytes or seconds for, in few bytes.
+w('margin.html', '<style>p{font-family:"}";margin-top:20000000px}</style><p>one</p><p>two</p>')
+w('colspan.html', '<table><tr><td colspan=2000>x</td></tr>' + r('<tr><td>c</td></tr>', 3000) + '</table>')
+w('pre.html', '<pre>' + '\n' * 1000000 + '</pre>')
+w('paragraphs.html', r('<p>', 333000))
+w('breaks.html', r('<br>', 250000))
+open('glyphless.txt', 'w', encoding='utf-8').write('\ue000' * 900000)
 w('roads.html', '<p>copied words</p><img src="fifo"><img src="/dev/zero"><img src="/dev/urandom"><img src="secret.txt"><p>more words</p>')
 # A picture of 8000 x 4000 in some 100 KB.
 def chunk(kind, data): return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
@@ -89,70 +131,98 @@ png += chunk(b'IDAT', data) + chunk(b'IEND', b'')
 icon = struct.pack('<HHHBBBBHHII', 0, 1, 1, 1, 1, 0, 0, 1, 32, len(png), 22) + png
 for i in range(8): open('icon%d.ico' % i, 'wb').write(icon)
 w('icons.html', '<p>marker</p>' + ''.join('<img src="icon%d.ico">' % i for i in range(8)))
+# 256 pictures whose headers say 4000 x 4000 and whose data fails at its end.
+data = zlib.compress(b'\0' * ((1 + 4 * 4000) * 4000), 9)
+png = b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', 4000, 4000, 8, 6, 0, 0, 0))
+png += chunk(b'IDAT', data[:-64] + b'\xff' * 64) + chunk(b'IEND', b'')
+for i in range(256): open('lying%d.png' % i, 'wb').write(png)
+w('lying.html', '<p>marker</p>' + ''.join('<img src="lying%d.png">' % i for i in range(256)))
 PY
 mkfifo fifo
 for i in $(seq 0 9999); do ln -s huge.png "p$i.png"; done
 
 start_viewer "$work/small.html"
 
-# Pages whose layout alone would freeze the viewer, or crash it, or take gigabytes.
-while read -r page seconds; do
+# Pages whose layout alone would freeze the viewer, or crash it, or take gigabytes: the
+# viewer answers while it lays each out (a later start waits for its event loop), and it
+# and its layout process stay under 1 GB together.
+while read -r page; do
   show "$work/$page"
-  answers_within "$seconds" "$page"
+  answers_within 5 "$page"
+  settle "$page"
   mb=$(rss_mb "$viewer")
-  [ "$heap_figures_apply" = 0 ] || [ "$mb" -le $((base + 100)) ] || fail "$page: the viewer grew from $base to $mb MB"
-  [ "$heap_figures_apply" = 0 ] || [ "$mb" -lt 300 ] || fail "$page: the viewer takes $mb MB"
+  echo "$page: laid out, at most $peak MB with its layout process, $mb MB after"
+  # A page that lays out within the layout process's 768 MB is shown, and takes about as much.
+  [ "$heap_figures_apply" = 0 ] || [ "$peak" -lt 1024 ] || fail "$page: the viewer and its layout process took $peak MB"
+  [ "$heap_figures_apply" = 0 ] || [ "$mb" -le $((base + 768)) ] || fail "$page: the viewer grew from $base to $mb MB"
 done <<'ROWS'
-tables.html 2
-cells.html 2
-divs.html 2
-bolds.html 2
-lists.html 2
-run.html 2
-pictures.html 2
-chain.html 2
-self.html 2
-names.html 2
-icons.html 5
-line.html 10
-quote.html 5
-bodies.html 5
-styletags.html 5
-margins.html 5
-margin_sum.html 5
-classes.html 5
-descendants.html 5
-unknown.html 5
-nobr.html 5
-nul.html 5
+tables.html
+cells.html
+divs.html
+bolds.html
+lists.html
+run.html
+pictures.html
+chain.html
+self.html
+names.html
+icons.html
+line.html
+quote.html
+bodies.html
+styletags.html
+margins.html
+margin_sum.html
+classes.html
+descendants.html
+unknown.html
+nobr.html
+nul.html
+margin.html
+colspan.html
+pre.html
+paragraphs.html
+breaks.html
+lying.html
+glyphless.txt
 ROWS
 for page in tables cells divs run pictures unknown nobr; do
   grep -q "shows $work/$page.html as plain text" "$work/log" || fail "$page.html: no line on stderr"
 done
 grep -q "icon0.ico and any further ones are not shown" "$work/log" || fail "icons.html: no line on stderr"
+grep -q "shows $work/margin.html as plain text: it does not lay out within" "$work/log" || fail "margin.html: no line on stderr"
 
 # Every road out of a selection: a copy, PRIMARY, a drag inside the window. Each answers at
 # once with text only, never the bytes of a file the page names.
+# A selection offers text only: SELECTION is clipboard or primary.
+offers_text_only() {  # SELECTION WHAT
+  local targets target data
+  targets=$(timeout 2 xclip -o -selection "$1" -t TARGETS 2>&1) || { fail "$2: its targets did not come: $targets"; return; }
+  case "$targets" in *opendocument*) fail "$2 offers $targets" ;; esac
+  for target in $targets; do
+    case "$target" in TARGETS | MULTIPLE | TIMESTAMP | SAVE_TARGETS) continue ;; esac
+    data=$(timeout 2 xclip -o -selection "$1" -t "$target" 2>/dev/null | head -c 1000000 | tr -d '\0')
+    case "$data" in *SECRET-BYTES*) fail "$2: its $target holds a file the page names" ;; esac
+  done
+  case "$(timeout 2 xclip -o -selection "$1")" in *"copied words"*) ;; *) fail "$2 lacks the page's text" ;; esac
+}
 show "$work/roads.html"
-sleep 0.5
+tw_wait_page "$hw" "copied words" || fail "roads.html did not show"
 keys ctrl+a ctrl+c
-targets=$(timeout 2 xclip -o -selection clipboard -t TARGETS 2>&1) || fail "the clipboard's targets did not come: $targets"
-case "$targets" in *opendocument*) fail "a copy offers $targets" ;; esac
-for target in $targets; do
-  case "$target" in TARGETS | MULTIPLE | TIMESTAMP | SAVE_TARGETS) continue ;; esac
-  data=$(timeout 2 xclip -o -selection clipboard -t "$target" 2>/dev/null | head -c 1000000 | tr -d '\0')
-  case "$data" in *SECRET-BYTES*) fail "the clipboard's $target holds a file the page names" ;; esac
-done
-case "$(timeout 2 xclip -o -selection clipboard)" in *"copied words"*) ;; *) fail "the copy lacks the page's text" ;; esac
+offers_text_only clipboard "a copy"
 answers_within 2 "after reading the clipboard"
 read -r wx wy < <(xwininfo -id "$hw" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}')
+# A press inside a selection drags it: a click below the text drops the selection first.
+xdotool mousemove $((wx + 300)) $((wy + 400)) click 1
+sleep 0.3
 xdotool mousemove $((wx + 5)) $((wy + 30)) mousedown 1 mousemove $((wx + 300)) $((wy + 200)) mouseup 1
 sleep 0.3
-timeout 2 xclip -o -selection primary >/dev/null 2>&1 || fail "PRIMARY did not answer"
+offers_text_only primary "PRIMARY"
 answers_within 2 "after reading PRIMARY"
+# The selected first line, below the menu bar, dragged over the page.
 keys ctrl+a
-xdotool mousemove $((wx + 30)) $((wy + 12)) mousedown 1
-for s in $(seq 8); do xdotool mousemove $((wx + 30 + 20 * s)) $((wy + 12 + 30 * s)); sleep 0.1; done
+xdotool mousemove $((wx + 30)) $((wy + 34)) mousedown 1
+for s in $(seq 8); do xdotool mousemove $((wx + 30 + 20 * s)) $((wy + 34 + 30 * s)); sleep 0.1; done
 xdotool mouseup 1
 sleep 0.3
 xdotool key Escape
@@ -161,6 +231,24 @@ answers_within 2 "after dragging the selection"
 # A termination signal ends the viewer at once, with code 0.
 kill -TERM "$viewer"
 tw_ends_with_zero "$viewer" 20 "after SIGTERM"
+
+# So do a termination signal, Quit and closing the window while a page that never lays
+# out is being laid out; its layout process goes with the viewer.
+for how in signal quit close; do
+  start_viewer "$work/small.html"
+  show "$work/margin.html"
+  for _ in $(seq 50); do [ -n "$(pgrep -P "$viewer")" ] && break; sleep 0.1; done
+  probe=$(pgrep -P "$viewer")
+  [ -n "$probe" ] || fail "$how: no layout process for margin.html"
+  sleep 1
+  case $how in
+    signal) kill -TERM "$viewer" ;;
+    quit) keys ctrl+q ;;
+    close) "$helper" close "$hw" ;;
+  esac
+  tw_ends_with_zero "$viewer" 20 "$how while a page is laid out"
+  [ -z "$probe" ] || tw_ends_within "$probe" 20 || fail "$how: the layout process outlives the viewer"
+done
 
 # A large real page takes what it needs while shown, and gives it back once another shows.
 python3 - "$start_page" <<'PY'
@@ -172,10 +260,13 @@ PY
 start_viewer "$work/small.html"
 t0=$(now_ms)
 show "$work/large.html"
-answers_within 60 "the 8 MB page"
-echo "an 8 MB page shown in $(($(now_ms) - t0)) ms, $(rss_mb "$viewer") MB (from $base)"
+answers_within 5 "the 8 MB page"
+settle "the 8 MB page"
+echo "an 8 MB page laid out in $(($(now_ms) - t0)) ms, $(rss_mb "$viewer") MB (from $base), at most $peak MB with its layout process"
+tw_wait_page "$hw" "Tintwell ヘルプ" || fail "the 8 MB page did not show as a page"
 show "$work/small.html"
-answers_within 2 "back to a small page"
+answers_within 5 "back to a small page"
+settle "back to a small page"
 mb=$(rss_mb "$viewer")
 echo "back on a small page: $mb MB"
 [ "$heap_figures_apply" = 0 ] || [ "$mb" -le $((base + 100)) ] || fail "after the 8 MB page the viewer stays at $mb MB (from $base)"

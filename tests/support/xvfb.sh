@@ -18,6 +18,7 @@
 #   tw_ends_within / tw_ends_with_zero PID TENTHS [WHAT]  wait for a process to end (with 0)
 #   tw_later_start PATH DISPLAY WHAT    a second Tintwell, that ends with 0 and says nothing
 #   tw_copy_page         the focused page's text, through the clipboard
+#   tw_wait_page WINDOW TEXT            until the page in a help window starts with TEXT
 #   tw_closed_pipe       $closed_pipe: a descriptor writing into a pipe that no one reads
 #   fail MESSAGE, tw_finish             count failed checks; report and exit
 
@@ -238,6 +239,17 @@ tw_copy_page() {
   xdotool key ctrl+c
   sleep 0.4
   xclip -o -selection clipboard 2>/dev/null
+}
+# A page shows once it is laid out, off the window's thread: up to a minute under load.
+tw_wait_page() {  # WINDOW TEXT
+  local _
+  for _ in $(seq 120); do
+    xdotool windowfocus "$1" 2>/dev/null
+    sleep 0.2
+    case "$(tw_copy_page)" in "$2"*) return 0 ;; esac
+    sleep 0.3
+  done
+  return 1
 }
 # Help from Tintwell's menu bar, by the keyboard: Alt, then the last menu, its first item.
 tw_choose_help() {

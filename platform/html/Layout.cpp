@@ -1,0 +1,277 @@
+#include "platform/html/Layout.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThread>
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#include "platform/Errors.h"
+#include "platform/FileDrop.h"
+#include "platform/Memory.h"
+#include "platform/html/PageCheck.h"
+#include "platform/html/PlainText.h"
+#include "platform/html/Read.h"
+#include "platform/html/Resources.h"
+
+namespace fs = std::filesystem;
+
+namespace platform::html {
+
+namespace {
+
+// Threads that lay pages out, and threads that free documents.
+std::atomic<int> g_layingOut{0}, g_freeing{0};
+std::mutex g_limitsMutex;
+ProbeLimits g_limits;
+// One page at a time is laid out in the viewer: a job dropped while it lays out a large page
+// keeps its memory until it is done, and the next one waits for it rather than add to it.
+std::mutex g_oneLayout;
+std::shared_ptr<PageJob> g_ahead;
+
+ProbeLimits Limits() {
+    std::lock_guard lock(g_limitsMutex);
+    return g_limits;
+}
+
+// Runs `work` on a thread of its own, counted while it runs; false when no thread could start.
+template <class F>
+bool OnThreadOfItsOwn(std::atomic<int>& running, F&& work, QObject* moved = nullptr) {
+    ++running;
+    QThread* thread = QThread::create([&running, work = std::forward<F>(work)]() mutable {
+        work();
+        --running;
+    });
+    if (moved) moved->moveToThread(thread);
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
+    if (thread->isRunning() || thread->isFinished()) return true;
+    --running;
+    return false;
+}
+
+// The pictures and style sheets of one page, each read once within its budgets, for the
+// probe and then for the viewer's own document: both see the same. Once the page is laid
+// out, nothing more is read.
+struct Named {
+    PageResources resources;
+    std::map<std::pair<int, QString>, QVariant> read;
+    QUrl url;
+    std::mutex mutex;
+    bool sealed = false;
+
+    QVariant Get(int type, const QUrl& name) {
+        std::lock_guard lock(mutex);
+        const auto key = std::make_pair(type, name.toString(QUrl::FullyEncoded));
+        if (const auto found = read.find(key); found != read.end()) return found->second;
+        QVariant value;
+        if (!sealed)
+            value = resources.Load(type, detail::LocalFileOf(url.resolved(name)));
+        else if (type == QTextDocument::ImageResource)
+            value = QImage(16, 16, QImage::Format_ARGB32_Premultiplied);
+        else if (type == QTextDocument::StyleSheetResource)
+            value = QString(QLatin1String(""));
+        else
+            value = QByteArray("");
+        read.emplace(key, value);
+        return value;
+    }
+};
+
+QString Shown(const fs::path& file, const QString& text, bool say) {
+    bool changed = false;
+    QString shown = BoundedText(text, &changed);
+    if (changed && say) Report("breaks the long lines of " + file.string() + " to show it");
+    return shown;
+}
+
+}  // namespace
+
+struct PageJob::State {
+    fs::path file;
+    PageLook look;
+    std::atomic<bool> dropped{false};
+    std::mutex mutex;
+    bool finished = false, delivered = false;
+    std::unique_ptr<PageDocument> result;
+    QPointer<QObject> context;
+    std::function<void(std::unique_ptr<PageDocument>)> done;
+    FirstScreenDrawn screen;
+    std::function<void(FirstScreenDrawn)> drawn;
+
+    void Run(const std::shared_ptr<State>& self);
+    void Finish(const std::shared_ptr<State>& self, std::unique_ptr<PageDocument> doc);
+    void Post(const std::shared_ptr<State>& self) {
+        if (context) QMetaObject::invokeMethod(context, [self] { self->Deliver(); }, Qt::QueuedConnection);
+    }
+    void PostScreen(const std::shared_ptr<State>& self) {
+        if (context) QMetaObject::invokeMethod(context, [self] { self->DeliverScreen(); }, Qt::QueuedConnection);
+    }
+    // Only while the page is still to come.
+    void DeliverScreen() {
+        std::unique_lock lock(mutex);
+        if (finished || !drawn || screen.picture.isNull()) return;
+        FirstScreenDrawn shown = std::exchange(screen, {});
+        auto call = drawn;
+        lock.unlock();
+        if (!dropped) call(std::move(shown));
+    }
+    void Deliver() {
+        std::unique_lock lock(mutex);
+        if (delivered || !finished) return;
+        delivered = true;
+        auto doc = std::move(result);
+        auto call = std::move(done);
+        lock.unlock();
+        if (dropped)
+            Dispose(std::move(doc));
+        else if (call)
+            call(std::move(doc));
+    }
+};
+
+void PageJob::State::Finish(const std::shared_ptr<State>& self, std::unique_ptr<PageDocument> doc) {
+    std::lock_guard lock(mutex);
+    finished = true;
+    result = std::move(doc);
+    Post(self);
+}
+
+void PageJob::State::Run(const std::shared_ptr<State>& self) {
+    ReadPage page = ReadAndCheck(file);
+    if (!page.read) {
+        Report("cannot show " + file.string() + ": " + page.error);
+        Finish(self, nullptr);
+        return;
+    }
+    PageSource source{false, {}, page.url};
+    if (page.picture) {
+        source.html = true;
+        source.text = QStringLiteral("<img src=\"%1\">").arg(page.url.toString(QUrl::FullyEncoded).toHtmlEscaped());
+    } else if (!page.html) {
+        source.text = Shown(file, QString::fromStdString(page.plainText), true);
+    } else if (!page.over.empty()) {
+        Report("shows " + file.string() + " as plain text: " + page.over);
+        source.text = Shown(file, QString::fromStdString(page.plainText), false);
+    } else {
+        if (!page.note.empty()) Report("shows " + file.string() + " " + page.note);
+        source.html = true;
+        source.text = std::move(page.text);
+    }
+    auto named = std::make_shared<Named>();
+    named->url = page.url;
+    named->resources.UseStyle(page.style);
+    ResourceFetch fetch = [named](int type, const QUrl& name) { return named->Get(type, name); };
+    if (source.html) {
+        const ProbeResult probe = Probe(source, look, fetch, Limits(), dropped);
+        if (dropped) return Finish(self, nullptr);
+        if (!probe.screen.picture.isNull()) {
+            std::lock_guard lock(mutex);
+            screen = probe.screen;
+            PostScreen(self);
+        }
+        if (!probe.laidOut) {
+            Report("shows " + file.string() + " as plain text: " + probe.why);
+            const QString text = QString::fromStdString(page::TextOf(source.text.toStdString()));
+            source = PageSource{false, Shown(file, text, false), page.url};
+        }
+    }
+    std::unique_ptr<PageDocument> doc;
+    {
+        std::lock_guard one(g_oneLayout);
+        if (dropped) return Finish(self, nullptr);
+        doc = LayOut(source, look, fetch);
+    }
+    {
+        std::lock_guard lock(named->mutex);
+        named->sealed = true;
+    }
+    if (dropped) {
+        doc.reset();
+        Memory::ReturnFreePages();
+        return Finish(self, nullptr);
+    }
+    doc->moveToThread(QCoreApplication::instance()->thread());
+    Finish(self, std::move(doc));
+}
+
+std::shared_ptr<PageJob> PageJob::Start(const fs::path& file, const PageLook& look) {
+    auto state = std::make_shared<State>();
+    state->file = file;
+    state->look = look;
+    if (!OnThreadOfItsOwn(g_layingOut, [state] { state->Run(state); })) {
+        Report("cannot show " + file.string() + ": no thread to read it on");
+        state->Finish(state, nullptr);
+    }
+    return std::make_shared<PageJob>(state);
+}
+
+const fs::path& PageJob::File() const { return state_->file; }
+const PageLook& PageJob::Look() const { return state_->look; }
+
+void PageJob::OnDone(QObject* context, std::function<void(FirstScreenDrawn)> drawn,
+                     std::function<void(std::unique_ptr<PageDocument>)> done) {
+    std::lock_guard lock(state_->mutex);
+    state_->context = context;
+    state_->drawn = std::move(drawn);
+    state_->done = std::move(done);
+    if (state_->finished)
+        state_->Post(state_);
+    else if (!state_->screen.picture.isNull())
+        state_->PostScreen(state_);
+}
+
+void PageJob::Drop() {
+    state_->dropped = true;
+    std::unique_lock lock(state_->mutex);
+    if (!state_->finished || state_->delivered) return;
+    state_->delivered = true;
+    auto doc = std::move(state_->result);
+    lock.unlock();
+    Dispose(std::move(doc));
+}
+
+int PageJob::Running() { return g_layingOut + g_freeing; }
+
+bool PageJob::Settle(std::chrono::milliseconds within) {
+    const auto until = std::chrono::steady_clock::now() + within;
+    while (g_layingOut == 0 && g_freeing > 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return Running() == 0;
+}
+
+void PageJob::SetLimits(const ProbeLimits& limits) {
+    std::lock_guard lock(g_limitsMutex);
+    g_limits = limits;
+}
+
+void ReadAhead(const fs::path& file, const PageLook& look) {
+    if (g_ahead) g_ahead->Drop();
+    g_ahead = PageJob::Start(file, look);
+}
+
+std::shared_ptr<PageJob> TakeReadAhead(const fs::path& file, const PageLook& look) {
+    std::shared_ptr<PageJob> job = std::exchange(g_ahead, nullptr);
+    if (job && job->File() == file && job->Look() == look) return job;
+    if (job) job->Drop();
+    return nullptr;
+}
+
+void Dispose(std::unique_ptr<PageDocument> doc) {
+    if (!doc) return;
+    PageDocument* freed = doc.release();
+    if (!OnThreadOfItsOwn(
+            g_freeing,
+            [freed] {
+                delete freed;
+                Memory::ReturnFreePages();
+            },
+            freed))
+        delete freed;
+}
+
+}  // namespace platform::html
