@@ -538,14 +538,15 @@ TEST_F(HTMLViewTest, NamesThatAreNotUtf8OpenTheirFiles) {
     fs::copy_file(dir / "red.png", dir / "pic\xFF.png");
     Write("sheet\xFF.css", "p { margin-top: 77px }");
     for (const std::string page : {"start.html", "own\xFE.html"}) {
-        w.view.LoadPage(Write(page, "<link rel='stylesheet' type='text/css' href='sheet%FF.css'><p>start</p>"
-                                    "<img src='pic%FF.png' width='40' height='40'>"));
+        Show(w.view, Write(page, "<link rel='stylesheet' type='text/css' href='sheet%FF.css'><p>start</p>"
+                                 "<img src='pic%FF.png' width='40' height='40'>"));
         EXPECT_GE(Reds(Paint()), 40 * 40) << page;
         auto* browser = qobject_cast<QTextBrowser*>(Browser());
         ASSERT_NE(browser, nullptr);
         EXPECT_EQ(browser->document()->firstBlock().blockFormat().topMargin(), 77) << page;
         testing::internal::CaptureStderr();
         emit browser->anchorClicked(QUrl("bad%FFname.html"));
+        WaitShown(w.view);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << page;
         EXPECT_EQ(w.view.File(), dir / "bad\xFFname.html") << page;
         EXPECT_EQ(w.view.PlainText(), "bytes page") << page;
