@@ -7,8 +7,8 @@
 #include <QCoreApplication>
 
 #include "bench/BenchSupport.h"
-#include "shell/App.h"
-#include "shell/MainWindow.h"
+#include "app/App.h"
+#include "app/MainWindow.h"
 
 using shell::MainWindow;
 

@@ -5,7 +5,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Design.h"
-#include "shell/MainWindow.h"
+#include "app/MainWindow.h"
 
 namespace catalogues {
 

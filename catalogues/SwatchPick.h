@@ -3,7 +3,7 @@
 // the entry and spreads its colour through the window; a Shift-press drags the colour.
 #include "platform/Controls.h"
 #include "platform/ControlSet.h"
-#include "shell/MainWindow.h"
+#include "app/MainWindow.h"
 
 namespace catalogues {
 

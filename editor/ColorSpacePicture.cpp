@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "platform/Errors.h"
-#include "shell/MainWindow.h"
+#include "app/MainWindow.h"
 #include "shell/Resources.h"
 
 namespace shell {

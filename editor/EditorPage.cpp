@@ -5,7 +5,7 @@
 
 #include "editor/ColorModels.h"
 #include "editor/EditorDesign.h"
-#include "shell/MainWindow.h"
+#include "app/MainWindow.h"
 #include "shell/Makers.h"
 
 namespace d = editor::design;

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "editor/ColorModels.h"
-#include "shell/MainWindow.h"
+#include "app/MainWindow.h"
 
 namespace shell {
 

@@ -1,7 +1,7 @@
 // The Reset swatch puts the last picked colour back into all four models; the apply
 // swatch makes the colour it shows the current colour, as a catalogue pick does.
 #include "editor/ColorModels.h"
-#include "shell/MainWindow.h"
+#include "app/MainWindow.h"
 #include "shell/Resources.h"
 
 namespace shell {

@@ -3,7 +3,7 @@
 #include "platform/InputSource.h"
 #include "platform/System.h"
 #include "platform/audio/Speech.h"
-#include "shell/MainWindow.h"
+#include "app/MainWindow.h"
 
 namespace shell {
 

@@ -4,7 +4,7 @@
 
 #include "platform/ColorCode.h"
 #include "platform/Design.h"
-#include "shell/MainWindow.h"
+#include "app/MainWindow.h"
 #include "shell/Makers.h"
 #include "shell/Module1.h"
 #include "shell/Resources.h"

@@ -9,7 +9,7 @@
 #include "platform/Files.h"
 #include "platform/Native.h"
 #include "platform/System.h"
-#include "shell/MainWindow.h"
+#include "app/MainWindow.h"
 #include "shell/Module1.h"
 #include "shell/Resources.h"
 #include "tools/CloseUp.h"

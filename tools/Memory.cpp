@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/System.h"
-#include "shell/MainWindow.h"
+#include "app/MainWindow.h"
 #include "shell/Resources.h"
 
 namespace shell {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/System.h"
-#include "shell/MainWindow.h"
+#include "app/MainWindow.h"
 #include "shell/Resources.h"
 #include "tools/MixColors.h"
 

@@ -1,6 +1,6 @@
 // The colour panel button: the system colour chooser, started with the current colour.
 #include "platform/ColorPanel.h"
-#include "shell/MainWindow.h"
+#include "app/MainWindow.h"
 #include "shell/Resources.h"
 
 namespace shell {

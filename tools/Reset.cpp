@@ -1,6 +1,6 @@
 // The reset button: the preview, the mixer and the editor back to white, with the
 // ColorName page's white swatch shown pressed. The "Speak" hint beside it stays.
-#include "shell/MainWindow.h"
+#include "app/MainWindow.h"
 #include "shell/Resources.h"
 
 namespace shell {

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "platform/Design.h"
-#include "shell/MainWindow.h"
+#include "app/MainWindow.h"
 #include "shell/Makers.h"
 #include "shell/Resources.h"
 

@@ -4,7 +4,7 @@
 #include "platform/Files.h"
 #include "platform/Json.h"
 
-#include "shell/App.h"
+#include "app/App.h"
 #include "tests/tools/ToolsTest.h"
 
 using platform::Clipboard::Text;

@@ -1,13 +1,13 @@
-#include "shell/MainWindow.h"
+#include "app/MainWindow.h"
 
 #include "platform/ColorCode.h"
 #include "platform/Errors.h"
 #include "platform/System.h"
-#include "shell/App.h"
+#include "app/App.h"
 #include "shell/CreationOrder.h"
 #include "shell/Makers.h"
 #include "shell/Module1.h"
-#include "shell/TintwellMenu.h"
+#include "app/TintwellMenu.h"
 
 namespace shell {
 

@@ -5,8 +5,8 @@
 
 #include "platform/Errors.h"
 #include "platform/Files.h"
-#include "shell/App.h"
-#include "shell/MainWindow.h"
+#include "app/App.h"
+#include "app/MainWindow.h"
 
 namespace shell {
 

@@ -1,4 +1,4 @@
-#include "shell/App.h"
+#include "app/App.h"
 
 #include <memory>
 
@@ -6,10 +6,10 @@
 #include "platform/Files.h"
 #include "platform/Memory.h"
 #include "platform/Native.h"
-#include "shell/FileTypes.h"
-#include "shell/MainWindow.h"
+#include "app/FileTypes.h"
+#include "app/MainWindow.h"
 #include "shell/Module1.h"
-#include "shell/TintwellMenu.h"
+#include "app/TintwellMenu.h"
 
 namespace shell {
 
