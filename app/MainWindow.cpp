@@ -25,6 +25,15 @@ MainWindow* MainWindow::Current() { return current_; }
 
 MainWindow::MainWindow() {
     current_ = this;
+    RememberIn(0, CRA);
+    RememberIn(1, ERA);
+    RememberIn(2, JRA);
+    RememberIn(3, WRA);
+    RememberIn(4, MRA);
+    RememberIn(5, FRA);
+    SetColorEditor(this);
+    SetMixerWell(this);
+    SetEyedropperSwitch(this);
     Layout();
     CreateControls();
     AddMenuHandlers();
@@ -84,10 +93,32 @@ void MainWindow::MemoryColorsChanged(const std::vector<int>& stored) {
     if (auto* app = dynamic_cast<App*>(platform::Application::Instance())) app->MemoryColorsStored(stored);
 }
 
-bool MainWindow::EditCopy_Action() {
-    platform::Clipboard::SetText(platform::ColorCode(selectColor));
-    return true;
+// The ColorName entry 141 is what the first ResetRA raises.
+void MainWindow::TP_Open() {
+    MakeWebSafePalette();
+    cIndex[0] = 141;
 }
+
+void MainWindow::SetRGBSliders(Color colour) {
+    if (RGBS.Bound() == 0) return;
+    RGBS(0).SetValue(colour.Red());
+    RGBS(1).SetValue(colour.Green());
+    RGBS(2).SetValue(colour.Blue());
+}
+
+void MainWindow::FillSwatchButtons(Color colour) {
+    if (RGBRA.Bound() == 0) return;
+    RGBRA(0).SetFillColor(colour);
+    RGBRA(1).SetFillColor(colour);
+}
+
+void MainWindow::RaiseSwatchButtons() {
+    if (RGBRA.Bound() == 0) return;
+    RaisedBevel(RGBRA(0));
+    RaisedBevel(RGBRA(1));
+}
+
+void MainWindow::Fill(Color colour) { MixRA.SetFillColor(colour); }
 
 void MainWindow::Event_Open() {
     platform::System::SetPointingHandCursor();

@@ -1,8 +1,5 @@
 #pragma once
-// Tintwell's one window: every control, the state all pages share, and the shared
-// operations every pick goes through. The handlers of each page and tool strip are
-// defined in that subsystem's own files.
-// Names such as SLChenged, SetCripboard and ColorPiker keep the design's spelling on purpose.
+// Tintwell's one window: the core with the pages and tool strips on it.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -18,6 +15,7 @@
 #include "platform/System.h"
 #include "platform/Window.h"
 #include "platform/audio/Speech.h"
+#include "shell/WindowCore.h"
 
 namespace colorname {
 struct CatalogEntry;
@@ -25,12 +23,8 @@ struct CatalogEntry;
 
 namespace shell {
 
-class MainWindow : public platform::Window {
+class MainWindow : public WindowCore, ColorEditor, MixerWell, EyedropperSwitch {
 public:
-    using Color = platform::Color;
-    template <class T>
-    using Set = platform::ControlSet<T>;
-
     // The open main window; builds and shows one when none is open.
     static MainWindow& Shared();
     // The open main window, or nullptr.
@@ -56,35 +50,20 @@ public:
     void Event_MouseDrag(int x, int y) override;
     void Event_Activate() override {}
     void Event_Deactivate() override {}
-    bool EditCopy_Action();
+    void TP_Open() override;
+    void DelayTimer_Action() override;
 
-    // Shared operations.
     void MakePicture(int64_t x, int64_t y);
-    void ChangeColorCV(Color colour);
-    void ResetRA();
-    void SetColorCV();
-    void SpeakColor(const std::string& text, platform::Language latin = platform::Language::English);
-    void KeyScript(int64_t selector);
-    void SetCripboard();
     void Snapgrab();
     // The memory swatches changed: their colours are saved at once. `stored` names those the
     // user gave a colour, whether or not it differs from the one they had.
     void MemoryColorsChanged(const std::vector<int>& stored = {});
-    void ApplyToPreviewTarget(Color colour, const std::string& name);
-    static void PressedBevel(platform::Rectangle& r);
-    static void RaisedBevel(platform::Rectangle& r);
 
-    // Shared state.
+    // State.
     static constexpr int kMemoryCount = 20;  // the memory swatches MRA, kept in the preferences
-    std::array<int64_t, 6> cIndex{0, 0, 0, 0, 0, 0};
     Color SystemColor{0x000000};
     int64_t XX = 0, YY = 0;
     platform::PicturePtr BackPict;
-    Color selectColor{0x000000};
-    int64_t SLChenged = 0;
-    platform::PicturePtr MixPicture;
-    bool speaking = true;
-    Color selectColor2{0x000000};
     bool spoitFlag = true;
     platform::PicturePtr windowBPicture;
     platform::PicturePtr screenPicture;
@@ -101,18 +80,12 @@ public:
     // Controls, in the order the window lists them.
     platform::Rectangle MouseCVRA;
     platform::Canvas MouseCV;
-    platform::TabPanel TP;
     platform::RoundRectangle PPBack;
-    Set<platform::Label> CST{"CST"};
-    Set<platform::Label> ST{"ST"};
     Set<platform::Rectangle> CRA{"CRA"};
     platform::PopupMenu PM0;
-    Set<platform::Label> STTitle{"STTitle"};
     Set<platform::Rectangle> ERA{"ERA"};
     Set<platform::Rectangle> JRA{"JRA"};
     platform::PopupMenu PM1;
-    Set<platform::Label> EST{"EST"};
-    Set<platform::Label> JST{"JST"};
     platform::PopupMenu PM2;
     Set<platform::Rectangle> WRA{"WRA"};
     platform::PopupMenu SpeakPM1;
@@ -130,42 +103,18 @@ public:
     Set<platform::Rectangle> FRA{"FRA"};
     platform::PopupMenu PM3;
     Set<platform::TextField> HSVEF{"HSVEF"};
-    platform::Rectangle PaletRA;
-    Set<platform::Label> SST{"SST"};
-    Set<platform::Rectangle> Ln{"Ln"};
-    platform::GroupBox GB;
-    Set<platform::RadioButton> RB{"RB"};
-    Set<platform::TextField> EF{"EF"};
-    Set<platform::Label> HSt{"HSt"};
     Set<platform::TextField> CEF{"CEF"};
     platform::Rectangle MouseRA;
     platform::Timer ColorTimer;
     Set<platform::Rectangle> MRA{"MRA"};
     platform::Rectangle MixRA;
     platform::Canvas PickerCV;
-    platform::Canvas Speaker;
     platform::Canvas ResetCV;
     platform::PushButton MemoryClear;
-    platform::Timer DelayTimer;
     platform::Canvas SpoitCV;
     platform::Timer ColorTimer1;
     platform::Rectangle MouseRA1;
     platform::PushButton MixedClear;
-
-    // Handlers of the shell's own controls.
-    void TP_Open();
-    void TP_Change() {}
-    void DelayTimer_Action();
-    bool SST_MouseDown(platform::Label& label, int x, int y);
-    void RB_Action(platform::RadioButton& button);
-    void RB_Open(platform::RadioButton& button);
-    void EF_Open(platform::TextField& field);
-    void PaletRA_Open() {}
-    bool Speaker_MouseDown(platform::Canvas& canvas, int x, int y);
-    void Speaker_MouseUp(platform::Canvas& canvas, int x, int y);
-    void Speaker_MouseEnter(platform::Canvas& canvas);
-    void Speaker_MouseExit(platform::Canvas& canvas);
-
     // Editor page.
     bool PPBack_MouseDown(platform::RoundRectangle& r, int x, int y);
     void PPBack_Open(platform::RoundRectangle& r);
@@ -223,20 +172,12 @@ public:
     void MouseRA1_MouseExit(platform::Rectangle& r);
     void MixedClear_Action(platform::PushButton& b);
 
-    // Adds a control under its name; the next design values and handlers apply to it.
-    template <class T>
-    T& Place(Set<T>& set, int index) {
-        T& m = set.Make(index);
-        Add(set.Name(), m);
-        return m;
-    }
-    template <class T>
-    T& Place(const char* name, T& single) {
-        Add(name, single);
-        return single;
-    }
-    // A control standing on a page of the tab panel (1 to 5).
-    void OnPage(platform::Control& c, int page) { c.SetParent(&TP, page); }
+    // What the shared operations reach here.
+    void SetRGBSliders(Color colour) override;
+    void FillSwatchButtons(Color colour) override;
+    void RaiseSwatchButtons() override;
+    void Fill(Color colour) override;
+    bool On() const override { return spoitFlag; }
 
 private:
     static MainWindow* current_;

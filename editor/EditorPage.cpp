@@ -72,7 +72,8 @@ namespace editor {
 
 namespace {
 
-bool MakePPBack(MainWindow& w, int) {
+bool MakePPBack(shell::WindowCore& core, int) {
+    MainWindow& w = static_cast<MainWindow&>(core);
     auto& b = w.Place("PPBack", w.PPBack);
     w.OnPage(b, d::kPage);
     b.SetBounds(d::kPPBack);
@@ -86,7 +87,8 @@ bool MakePPBack(MainWindow& w, int) {
     return true;
 }
 
-bool MakeColorCV(MainWindow& w, int) {
+bool MakeColorCV(shell::WindowCore& core, int) {
+    MainWindow& w = static_cast<MainWindow&>(core);
     auto& c = w.Place("ColorCV", w.ColorCV);
     w.OnPage(c, d::kPage);
     c.SetBounds(d::kColorCV);
@@ -95,7 +97,8 @@ bool MakeColorCV(MainWindow& w, int) {
     return true;
 }
 
-bool MakeCST(MainWindow& w, int index) {
+bool MakeCST(shell::WindowCore& core, int index) {
+    MainWindow& w = static_cast<MainWindow&>(core);
     const platform::LabelDesign* row = Heading(index);
     if (!row) return false;
     auto& m = w.Place(w.CST, index);
@@ -107,7 +110,8 @@ bool MakeCST(MainWindow& w, int index) {
     return true;
 }
 
-bool MakeRGBEF(MainWindow& w, int index) {
+bool MakeRGBEF(shell::WindowCore& core, int index) {
+    MainWindow& w = static_cast<MainWindow&>(core);
     const auto* row = Row(d::kRGBEF, index);
     if (!row) return false;
     auto& m = w.Place(w.RGBEF, index);
@@ -118,7 +122,8 @@ bool MakeRGBEF(MainWindow& w, int index) {
     return true;
 }
 
-bool MakeCMYEF(MainWindow& w, int index) {
+bool MakeCMYEF(shell::WindowCore& core, int index) {
+    MainWindow& w = static_cast<MainWindow&>(core);
     const auto* row = Row(d::kCMYEF, index);
     if (!row) return false;
     auto& m = w.Place(w.CMYEF, index);
@@ -128,7 +133,8 @@ bool MakeCMYEF(MainWindow& w, int index) {
     return true;
 }
 
-bool MakeHSVEF(MainWindow& w, int index) {
+bool MakeHSVEF(shell::WindowCore& core, int index) {
+    MainWindow& w = static_cast<MainWindow&>(core);
     const auto* row = Row(d::kHSVEF, index);
     if (!row) return false;
     auto& m = w.Place(w.HSVEF, index);
@@ -137,7 +143,8 @@ bool MakeHSVEF(MainWindow& w, int index) {
     return true;
 }
 
-bool MakeLABEF(MainWindow& w, int index) {
+bool MakeLABEF(shell::WindowCore& core, int index) {
+    MainWindow& w = static_cast<MainWindow&>(core);
     const auto* row = Row(d::kLABEF, index);
     if (!row) return false;
     auto& m = w.Place(w.LABEF, index);
@@ -146,7 +153,8 @@ bool MakeLABEF(MainWindow& w, int index) {
     return true;
 }
 
-bool MakeScaleCV(MainWindow& w, int index) {
+bool MakeScaleCV(shell::WindowCore& core, int index) {
+    MainWindow& w = static_cast<MainWindow&>(core);
     const auto* row = Row(d::kScaleCV, index);
     if (!row) return false;
     auto& m = w.Place(w.ScaleCV, index);
@@ -158,7 +166,8 @@ bool MakeScaleCV(MainWindow& w, int index) {
     return true;
 }
 
-bool MakeRGBRA(MainWindow& w, int index) {
+bool MakeRGBRA(shell::WindowCore& core, int index) {
+    MainWindow& w = static_cast<MainWindow&>(core);
     const auto* row = Row(d::kRGBRA, index);
     if (!row) return false;
     auto& m = w.Place(w.RGBRA, index);
@@ -171,7 +180,8 @@ bool MakeRGBRA(MainWindow& w, int index) {
 }
 
 template <const SliderSet& s>
-bool MakeSlider(MainWindow& w, int index) {
+bool MakeSlider(shell::WindowCore& core, int index) {
+    MainWindow& w = static_cast<MainWindow&>(core);
     const auto* row = Row(s.rows, index);
     if (!row) return false;
     auto& m = w.Place(w.*s.set, index);

@@ -6,11 +6,11 @@
 
 namespace shell {
 
-class MainWindow;
+class WindowCore;
 
 // Makes member index of the set (-1: the single control) with its design values and then its
 // handlers; false when that member is not one of this folder's.
-using Maker = bool (*)(MainWindow& w, int index);
+using Maker = bool (*)(WindowCore& w, int index);
 
 struct MakerRow {
     std::string_view set;

@@ -136,16 +136,17 @@ namespace tools {
 
 namespace {
 
-bool MakeLabel(MainWindow& w, MainWindow::Set<platform::Label>& set, const LabelDesign* d) {
+bool MakeLabel(shell::WindowCore& w, shell::WindowCore::Set<platform::Label>& set, const LabelDesign* d) {
     if (!d) return false;
     w.Place(set, d->index).ApplyDesign(*d);
     return true;
 }
 
-bool MakeCST(MainWindow& w, int index) { return MakeLabel(w, w.CST, FindLabel(kCST, index)); }
-bool MakeST(MainWindow& w, int index) { return MakeLabel(w, w.ST, FindLabel(kST, index)); }
+bool MakeCST(shell::WindowCore& w, int index) { return MakeLabel(w, w.CST, FindLabel(kCST, index)); }
+bool MakeST(shell::WindowCore& w, int index) { return MakeLabel(w, w.ST, FindLabel(kST, index)); }
 
-bool MakeCEF(MainWindow& w, int index) {
+bool MakeCEF(shell::WindowCore& core, int index) {
+    MainWindow& w = static_cast<MainWindow&>(core);
     if (index < 0 || index >= int(kCEF.size())) return false;
     auto& m = w.Place(w.CEF, index);
     m.SetBounds(kCEF[size_t(index)].rect);
@@ -161,7 +162,8 @@ bool MakeCEF(MainWindow& w, int index) {
     return true;
 }
 
-bool MakeMRA(MainWindow& w, int index) {
+bool MakeMRA(shell::WindowCore& core, int index) {
+    MainWindow& w = static_cast<MainWindow&>(core);
     if (index < 0 || index >= MainWindow::kMemoryCount) return false;
     auto& m = w.Place(w.MRA, index);
     m.ApplyDesign(MemorySwatch(index));
@@ -172,14 +174,16 @@ bool MakeMRA(MainWindow& w, int index) {
     return true;
 }
 
-bool MakeMouseCVRA(MainWindow& w, int) {
+bool MakeMouseCVRA(shell::WindowCore& core, int) {
+    MainWindow& w = static_cast<MainWindow&>(core);
     auto& r = w.Place("MouseCVRA", w.MouseCVRA);
     r.ApplyDesign(kMouseCVRA);
     r.Open = [&w, &r] { w.MouseCVRA_Open(r); };
     return true;
 }
 
-bool MakeMouseCV(MainWindow& w, int) {
+bool MakeMouseCV(shell::WindowCore& core, int) {
+    MainWindow& w = static_cast<MainWindow&>(core);
     auto& c = w.Place("MouseCV", w.MouseCV);
     c.SetParent(&w.MouseCVRA);
     c.SetBounds(kMouseCV);
@@ -187,7 +191,8 @@ bool MakeMouseCV(MainWindow& w, int) {
     return true;
 }
 
-bool MakeMouseRA(MainWindow& w, int) {
+bool MakeMouseRA(shell::WindowCore& core, int) {
+    MainWindow& w = static_cast<MainWindow&>(core);
     auto& r = w.Place("MouseRA", w.MouseRA);
     r.ApplyDesign(kMouseRA);
     r.SetTransparent(true);
@@ -195,7 +200,8 @@ bool MakeMouseRA(MainWindow& w, int) {
     return true;
 }
 
-bool MakeColorTimer(MainWindow& w, int) {
+bool MakeColorTimer(shell::WindowCore& core, int) {
+    MainWindow& w = static_cast<MainWindow&>(core);
     auto& t = w.Place("ColorTimer", w.ColorTimer);
     t.SetPeriod(kColorTimerPeriod);
     t.SetRunMode(platform::Timer::Off);
@@ -203,7 +209,8 @@ bool MakeColorTimer(MainWindow& w, int) {
     return true;
 }
 
-bool MakePickerCV(MainWindow& w, int) {
+bool MakePickerCV(shell::WindowCore& core, int) {
+    MainWindow& w = static_cast<MainWindow&>(core);
     auto& c = w.Place("PickerCV", w.PickerCV);
     c.SetBackdrop(resources::ColorPiker0());
     c.SetBounds(kPickerCV);
@@ -215,7 +222,8 @@ bool MakePickerCV(MainWindow& w, int) {
     return true;
 }
 
-bool MakeResetCV(MainWindow& w, int) {
+bool MakeResetCV(shell::WindowCore& core, int) {
+    MainWindow& w = static_cast<MainWindow&>(core);
     auto& c = w.Place("ResetCV", w.ResetCV);
     c.SetBackdrop(resources::Reset0());
     c.SetBounds(kResetCV);
@@ -227,7 +235,8 @@ bool MakeResetCV(MainWindow& w, int) {
     return true;
 }
 
-bool MakeSpoitCV(MainWindow& w, int) {
+bool MakeSpoitCV(shell::WindowCore& core, int) {
+    MainWindow& w = static_cast<MainWindow&>(core);
     auto& c = w.Place("SpoitCV", w.SpoitCV);
     c.SetBackdrop(resources::Spoit1());
     c.SetBounds(kSpoitCV);
@@ -239,7 +248,8 @@ bool MakeSpoitCV(MainWindow& w, int) {
     return true;
 }
 
-bool MakeColorTimer1(MainWindow& w, int) {
+bool MakeColorTimer1(shell::WindowCore& core, int) {
+    MainWindow& w = static_cast<MainWindow&>(core);
     auto& t = w.Place("ColorTimer1", w.ColorTimer1);
     t.SetPeriod(kColorTimer1Period);
     t.SetRunMode(platform::Timer::Off);
@@ -247,7 +257,8 @@ bool MakeColorTimer1(MainWindow& w, int) {
     return true;
 }
 
-bool MakeMouseRA1(MainWindow& w, int) {
+bool MakeMouseRA1(shell::WindowCore& core, int) {
+    MainWindow& w = static_cast<MainWindow&>(core);
     auto& r = w.Place("MouseRA1", w.MouseRA1);
     r.ApplyDesign(kMouseRA1);
     r.SetTransparent(true);
@@ -257,7 +268,8 @@ bool MakeMouseRA1(MainWindow& w, int) {
     return true;
 }
 
-bool MakeMixRA(MainWindow& w, int) {
+bool MakeMixRA(shell::WindowCore& core, int) {
+    MainWindow& w = static_cast<MainWindow&>(core);
     auto& r = w.Place("MixRA", w.MixRA);
     r.ApplyDesign(kMixRA);
     r.SetTransparent(true);
@@ -268,14 +280,16 @@ bool MakeMixRA(MainWindow& w, int) {
     return true;
 }
 
-bool MakeMemoryClear(MainWindow& w, int) {
+bool MakeMemoryClear(shell::WindowCore& core, int) {
+    MainWindow& w = static_cast<MainWindow&>(core);
     auto& b = w.Place("MemoryClear", w.MemoryClear);
     ClearButton(b, kMemoryClear);
     b.Action = [&w, &b] { w.MemoryClear_Action(b); };
     return true;
 }
 
-bool MakeMixedClear(MainWindow& w, int) {
+bool MakeMixedClear(shell::WindowCore& core, int) {
+    MainWindow& w = static_cast<MainWindow&>(core);
     auto& b = w.Place("MixedClear", w.MixedClear);
     ClearButton(b, kMixedClear);
     b.Action = [&w, &b] { w.MixedClear_Action(b); };

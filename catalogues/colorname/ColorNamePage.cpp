@@ -11,7 +11,8 @@ namespace colorname {
 
 namespace {
 
-bool MakeCRA(MainWindow& w, int index) {
+bool MakeCRA(shell::WindowCore& core, int index) {
+    MainWindow& w = static_cast<MainWindow&>(core);
     if (index < 0 || index >= kEntryCount) return false;
     catalogues::MakeSwatch(w, w.CRA, kPage, kCRA[size_t(index)], catalogues::kSwatchTransparent,
                            &MainWindow::CRA_MouseDown);
@@ -19,30 +20,35 @@ bool MakeCRA(MainWindow& w, int index) {
 }
 
 // A column prints its group's entries: its text is made from them here.
-bool MakeCST(MainWindow& w, int index) {
+bool MakeCST(shell::WindowCore& core, int index) {
+    MainWindow& w = static_cast<MainWindow&>(core);
     if (index < 0 || index >= kColumnCount) return false;
     catalogues::MakeLabel(w, w.CST, kPage, kCST[size_t(index)], ColumnText(index));
     return true;
 }
 
-bool MakeST(MainWindow& w, int index) {
+bool MakeST(shell::WindowCore& core, int index) {
+    MainWindow& w = static_cast<MainWindow&>(core);
     if (index < 0 || index >= kGroupCount) return false;
     catalogues::MakeLabel(w, w.ST, kPage, kST[size_t(index)]);
     return true;
 }
 
-bool MakeSTTitle(MainWindow& w, int index) {
+bool MakeSTTitle(shell::WindowCore& core, int index) {
+    MainWindow& w = static_cast<MainWindow&>(core);
     if (index != kSTTitle.index) return false;
     catalogues::MakeLabel(w, w.STTitle, kPage, kSTTitle);
     return true;
 }
 
-bool MakePM0(MainWindow& w, int) {
+bool MakePM0(shell::WindowCore& core, int) {
+    MainWindow& w = static_cast<MainWindow&>(core);
     catalogues::MakeNameList(w, w.PM0, kPage, kPM0Design, PM0Text());
     return true;
 }
 
-bool MakeSpeakPM0(MainWindow& w, int) {
+bool MakeSpeakPM0(shell::WindowCore& core, int) {
+    MainWindow& w = static_cast<MainWindow&>(core);
     catalogues::MakeNameList(w, w.SpeakPM0, kPage, kSpeakPM0Design, SpeakPM0Text());
     return true;
 }

@@ -46,21 +46,24 @@ platform::Label& MakeColumn(MainWindow& w, MainWindow::Set<platform::Label>& set
     return column;
 }
 
-bool MakeFRA(MainWindow& w, int index) {
+bool MakeFRA(shell::WindowCore& core, int index) {
+    MainWindow& w = static_cast<MainWindow&>(core);
     if (index < 0 || index >= kEntryCount) return false;
     catalogues::MakeSwatch(w, w.FRA, kPage, SwatchOf(kEntries[size_t(index)]),
                            SwatchTransparent(index), &MainWindow::FRA_MouseDown);
     return true;
 }
 
-bool MakeEST(MainWindow& w, int index) {
+bool MakeEST(shell::WindowCore& core, int index) {
+    MainWindow& w = static_cast<MainWindow&>(core);
     const Run* run = RunOf(index);
     if (!run) return false;
     MakeColumn(w, w.EST, run->code, *run, [](const CatalogEntry& e) { return e.code; });
     return true;
 }
 
-bool MakeJST(MainWindow& w, int index) {
+bool MakeJST(shell::WindowCore& core, int index) {
+    MainWindow& w = static_cast<MainWindow&>(core);
     const Run* run = RunOf(index);
     if (!run) return false;
     MakeColumn(w, w.JST, run->name, *run, [](const CatalogEntry& e) {
@@ -69,20 +72,23 @@ bool MakeJST(MainWindow& w, int index) {
     return true;
 }
 
-bool MakeST(MainWindow& w, int index) {
+bool MakeST(shell::WindowCore& core, int index) {
+    MainWindow& w = static_cast<MainWindow&>(core);
     const Heading* h = HeadingOf(index);
     if (!h) return false;
     catalogues::MakeLabel(w, w.ST, kPage, h->label).SetTooltip(h->tooltip);
     return true;
 }
 
-bool MakeSTTitle(MainWindow& w, int index) {
+bool MakeSTTitle(shell::WindowCore& core, int index) {
+    MainWindow& w = static_cast<MainWindow&>(core);
     if (index != kTitle.index) return false;
     catalogues::MakeLabel(w, w.STTitle, kPage, kTitle);
     return true;
 }
 
-bool MakePM3(MainWindow& w, int) {
+bool MakePM3(shell::WindowCore& core, int) {
+    MainWindow& w = static_cast<MainWindow&>(core);
     catalogues::MakeNameList(
         w, w.PM3, kPage, kPM3,
         catalogues::JoinLines(kEntries, [](const CatalogEntry& e) { return e.frenchName; }));

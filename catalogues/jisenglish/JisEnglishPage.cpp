@@ -25,20 +25,23 @@ std::string LabelText(int label) {
     return {};
 }
 
-bool MakeERA(MainWindow& w, int index) {
+bool MakeERA(shell::WindowCore& core, int index) {
+    MainWindow& w = static_cast<MainWindow&>(core);
     if (index < 0 || index >= kEntryCount) return false;
     catalogues::MakeSwatch(w, w.ERA, kPage, SwatchOf(kEntries[size_t(index)]),
                            catalogues::kSwatchTransparent, &MainWindow::ERA_MouseDown);
     return true;
 }
 
-bool MakeEST(MainWindow& w, int index) {
+bool MakeEST(shell::WindowCore& core, int index) {
+    MainWindow& w = static_cast<MainWindow&>(core);
     if (index < 0 || index >= kLabelCount) return false;
     catalogues::MakeLabel(w, w.EST, kPage, kEST[size_t(index)], LabelText(index));
     return true;
 }
 
-bool MakeSTTitle(MainWindow& w, int index) {
+bool MakeSTTitle(shell::WindowCore& core, int index) {
+    MainWindow& w = static_cast<MainWindow&>(core);
     const platform::LabelDesign* d = TitleDesign(index);
     if (!d) return false;
     catalogues::MakeLabel(w, w.STTitle, kPage, *d);
@@ -53,20 +56,23 @@ platform::Rectangle& MakeWebCell(MainWindow& w, int index) {
                                   &MainWindow::WRA_MouseDown);
 }
 
-bool MakeWRA(MainWindow& w, int index) {
+bool MakeWRA(shell::WindowCore& core, int index) {
+    MainWindow& w = static_cast<MainWindow&>(core);
     if (index != 0) return false;
     MakeWebCell(w, 0);
     return true;
 }
 
-bool MakePM1(MainWindow& w, int) {
+bool MakePM1(shell::WindowCore& core, int) {
+    MainWindow& w = static_cast<MainWindow&>(core);
     catalogues::MakeNameList(
         w, w.PM1, kPage, kPM1Design,
         catalogues::JoinLines(kEntries, [](const CatalogEntry& e) { return e.pickedName; }));
     return true;
 }
 
-bool MakeSpeakPM1(MainWindow& w, int) {
+bool MakeSpeakPM1(shell::WindowCore& core, int) {
+    MainWindow& w = static_cast<MainWindow&>(core);
     catalogues::MakeNameList(
         w, w.SpeakPM1, kPage, kSpeakPM1Design,
         catalogues::JoinLines(kEntries, [](const CatalogEntry& e) { return e.spokenName; }));

@@ -29,14 +29,16 @@ std::string ColumnText(const Column& c, bool codes) {
     return text;
 }
 
-bool MakeJRA(MainWindow& w, int index) {
+bool MakeJRA(shell::WindowCore& core, int index) {
+    MainWindow& w = static_cast<MainWindow&>(core);
     if (index < 0 || index >= kEntryCount) return false;
     catalogues::MakeSwatch(w, w.JRA, kPage, SwatchDesignOf(kEntries[size_t(index)]),
                            catalogues::kSwatchTransparent, &MainWindow::JRA_MouseDown);
     return true;
 }
 
-bool MakeJST(MainWindow& w, int index) {
+bool MakeJST(shell::WindowCore& core, int index) {
+    MainWindow& w = static_cast<MainWindow&>(core);
     const Column* c = ColumnOfLabel(index);
     if (!c) return false;
     const bool codes = c->codeLabel == index;
@@ -46,7 +48,8 @@ bool MakeJST(MainWindow& w, int index) {
     return true;
 }
 
-bool MakeSTTitle(MainWindow& w, int index) {
+bool MakeSTTitle(shell::WindowCore& core, int index) {
+    MainWindow& w = static_cast<MainWindow&>(core);
     for (const platform::LabelDesign& d : kTitles) {
         if (d.index != index) continue;
         catalogues::MakeLabel(w, w.STTitle, kPage, d);
@@ -55,7 +58,8 @@ bool MakeSTTitle(MainWindow& w, int index) {
     return false;
 }
 
-bool MakePM2(MainWindow& w, int) {
+bool MakePM2(shell::WindowCore& core, int) {
+    MainWindow& w = static_cast<MainWindow&>(core);
     catalogues::MakeNameList(
         w, w.PM2, kPage, kPM2,
         catalogues::JoinLines(kEntries, [](const CatalogEntry& e) { return e.name; }));
