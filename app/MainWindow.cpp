@@ -31,7 +31,7 @@ MainWindow::MainWindow() {
     RememberIn(3, WRA);
     RememberIn(4, MRA);
     RememberIn(5, FRA);
-    SetColorEditor(this);
+    SetColorEditor(&editorPage);
     SetMixerWell(this);
     SetEyedropperSwitch(this);
     Layout();
@@ -90,32 +90,14 @@ void MainWindow::AddMenuHandlers() {
 
 void MainWindow::MemoryColorsChanged(const std::vector<int>& stored) {
     // Not only at quit: a lost display or an ended session ends the program without one.
-    if (auto* app = dynamic_cast<App*>(platform::Application::Instance())) app->MemoryColorsStored(stored);
+    if (auto* app = dynamic_cast<App*>(platform::Application::Instance()))
+        app->MemoryColorsStored(stored);
 }
 
 // The ColorName entry 141 is what the first ResetRA raises.
 void MainWindow::TP_Open() {
     MakeWebSafePalette();
     cIndex[0] = 141;
-}
-
-void MainWindow::SetRGBSliders(Color colour) {
-    if (RGBS.Bound() == 0) return;
-    RGBS(0).SetValue(colour.Red());
-    RGBS(1).SetValue(colour.Green());
-    RGBS(2).SetValue(colour.Blue());
-}
-
-void MainWindow::FillSwatchButtons(Color colour) {
-    if (RGBRA.Bound() == 0) return;
-    RGBRA(0).SetFillColor(colour);
-    RGBRA(1).SetFillColor(colour);
-}
-
-void MainWindow::RaiseSwatchButtons() {
-    if (RGBRA.Bound() == 0) return;
-    RaisedBevel(RGBRA(0));
-    RaisedBevel(RGBRA(1));
 }
 
 void MainWindow::Fill(Color colour) { MixRA.SetFillColor(colour); }
@@ -155,8 +137,7 @@ void MainWindow::Event_MouseDrag(int x, int y) {
 }
 
 void MainWindow::Event_Close() {
-    if (auto* app = platform::Application::Instance())
-        app->Quit(0);
+    if (auto* app = platform::Application::Instance()) app->Quit(0);
 }
 
 void MainWindow::DelayTimer_Action() {

@@ -15,6 +15,7 @@
 #include "platform/System.h"
 #include "platform/Window.h"
 #include "platform/audio/Speech.h"
+#include "editor/EditorPage.h"
 #include "shell/WindowCore.h"
 
 namespace colorname {
@@ -23,7 +24,7 @@ struct CatalogEntry;
 
 namespace shell {
 
-class MainWindow : public WindowCore, ColorEditor, MixerWell, EyedropperSwitch {
+class MainWindow : public WindowCore, MixerWell, EyedropperSwitch {
 public:
     // The open main window; builds and shows one when none is open.
     static MainWindow& Shared();
@@ -53,7 +54,6 @@ public:
     void TP_Open() override;
     void DelayTimer_Action() override;
 
-    void MakePicture(int64_t x, int64_t y);
     void Snapgrab();
     // The memory swatches changed: their colours are saved at once. `stored` names those the
     // user gave a colour, whether or not it differs from the one they had.
@@ -63,7 +63,6 @@ public:
     static constexpr int kMemoryCount = 20;  // the memory swatches MRA, kept in the preferences
     Color SystemColor{0x000000};
     int64_t XX = 0, YY = 0;
-    platform::PicturePtr BackPict;
     bool spoitFlag = true;
     platform::PicturePtr windowBPicture;
     platform::PicturePtr screenPicture;
@@ -80,7 +79,6 @@ public:
     // Controls, in the order the window lists them.
     platform::Rectangle MouseCVRA;
     platform::Canvas MouseCV;
-    platform::RoundRectangle PPBack;
     Set<platform::Rectangle> CRA{"CRA"};
     platform::PopupMenu PM0;
     Set<platform::Rectangle> ERA{"ERA"};
@@ -89,20 +87,9 @@ public:
     platform::PopupMenu PM2;
     Set<platform::Rectangle> WRA{"WRA"};
     platform::PopupMenu SpeakPM1;
-    platform::Canvas ColorCV;
-    Set<platform::TextField> RGBEF{"RGBEF"};
-    Set<platform::TextField> CMYEF{"CMYEF"};
-    Set<platform::Canvas> ScaleCV{"ScaleCV"};
-    Set<platform::TextField> LABEF{"LABEF"};
-    Set<platform::Rectangle> RGBRA{"RGBRA"};
     platform::PopupMenu SpeakPM0;
-    Set<platform::Slider> RGBS{"RGBS"};
-    Set<platform::Slider> CMYS{"CMYS"};
-    Set<platform::Slider> HSVS{"HSVS"};
-    Set<platform::Slider> LABS{"LABS"};
     Set<platform::Rectangle> FRA{"FRA"};
     platform::PopupMenu PM3;
-    Set<platform::TextField> HSVEF{"HSVEF"};
     Set<platform::TextField> CEF{"CEF"};
     platform::Rectangle MouseRA;
     platform::Timer ColorTimer;
@@ -115,23 +102,6 @@ public:
     platform::Timer ColorTimer1;
     platform::Rectangle MouseRA1;
     platform::PushButton MixedClear;
-    // Editor page.
-    bool PPBack_MouseDown(platform::RoundRectangle& r, int x, int y);
-    void PPBack_Open(platform::RoundRectangle& r);
-    void ColorCV_Open(platform::Canvas& canvas);
-    void RGBEF_TextChange(platform::TextField& field);
-    void RGBEF_GotFocus(platform::TextField& field);
-    bool RGBRA_MouseDown(platform::Rectangle& r, int x, int y);
-    void RGBRA_MouseUp(platform::Rectangle& r, int x, int y);
-    bool RGBS_MouseDown(platform::Slider& s, int x, int y);
-    void RGBS_ValueChanged(platform::Slider& s);
-    bool CMYS_MouseDown(platform::Slider& s, int x, int y);
-    void CMYS_ValueChanged(platform::Slider& s);
-    bool HSVS_MouseDown(platform::Slider& s, int x, int y);
-    void HSVS_ValueChanged(platform::Slider& s);
-    void LABS_ValueChanged(platform::Slider& s);
-    bool LABS_MouseDown(platform::Slider& s, int x, int y);
-
     // Catalogue pages.
     bool CRA_MouseDown(platform::Rectangle& r, int x, int y);
     bool ERA_MouseDown(platform::Rectangle& r, int x, int y);
@@ -173,11 +143,56 @@ public:
     void MixedClear_Action(platform::PushButton& b);
 
     // What the shared operations reach here.
-    void SetRGBSliders(Color colour) override;
-    void FillSwatchButtons(Color colour) override;
-    void RaiseSwatchButtons() override;
     void Fill(Color colour) override;
     bool On() const override { return spoitFlag; }
+
+    // The pages and strips.
+    editor::EditorPage editorPage{*this};
+
+    // Their state, controls and handlers by the names the code and the tests use.
+    platform::PicturePtr& BackPict = editorPage.BackPict;
+    void MakePicture(int64_t x, int64_t y) { editorPage.MakePicture(x, y); }
+
+    platform::RoundRectangle& PPBack = editorPage.PPBack;
+    platform::Canvas& ColorCV = editorPage.ColorCV;
+    Set<platform::TextField>& RGBEF = editorPage.RGBEF;
+    Set<platform::TextField>& CMYEF = editorPage.CMYEF;
+    Set<platform::Canvas>& ScaleCV = editorPage.ScaleCV;
+    Set<platform::TextField>& LABEF = editorPage.LABEF;
+    Set<platform::Rectangle>& RGBRA = editorPage.RGBRA;
+    Set<platform::Slider>& RGBS = editorPage.RGBS;
+    Set<platform::Slider>& CMYS = editorPage.CMYS;
+    Set<platform::Slider>& HSVS = editorPage.HSVS;
+    Set<platform::Slider>& LABS = editorPage.LABS;
+    Set<platform::TextField>& HSVEF = editorPage.HSVEF;
+
+    bool PPBack_MouseDown(platform::RoundRectangle& r, int x, int y) {
+        return editorPage.PPBack_MouseDown(r, x, y);
+    }
+    void PPBack_Open(platform::RoundRectangle& r) { editorPage.PPBack_Open(r); }
+    void ColorCV_Open(platform::Canvas& c) { editorPage.ColorCV_Open(c); }
+    void RGBEF_TextChange(platform::TextField& f) { editorPage.RGBEF_TextChange(f); }
+    void RGBEF_GotFocus(platform::TextField& f) { editorPage.RGBEF_GotFocus(f); }
+    bool RGBRA_MouseDown(platform::Rectangle& r, int x, int y) {
+        return editorPage.RGBRA_MouseDown(r, x, y);
+    }
+    void RGBRA_MouseUp(platform::Rectangle& r, int x, int y) { editorPage.RGBRA_MouseUp(r, x, y); }
+    bool RGBS_MouseDown(platform::Slider& s, int x, int y) {
+        return editorPage.RGBS_MouseDown(s, x, y);
+    }
+    void RGBS_ValueChanged(platform::Slider& s) { editorPage.RGBS_ValueChanged(s); }
+    bool CMYS_MouseDown(platform::Slider& s, int x, int y) {
+        return editorPage.CMYS_MouseDown(s, x, y);
+    }
+    void CMYS_ValueChanged(platform::Slider& s) { editorPage.CMYS_ValueChanged(s); }
+    bool HSVS_MouseDown(platform::Slider& s, int x, int y) {
+        return editorPage.HSVS_MouseDown(s, x, y);
+    }
+    void HSVS_ValueChanged(platform::Slider& s) { editorPage.HSVS_ValueChanged(s); }
+    void LABS_ValueChanged(platform::Slider& s) { editorPage.LABS_ValueChanged(s); }
+    bool LABS_MouseDown(platform::Slider& s, int x, int y) {
+        return editorPage.LABS_MouseDown(s, x, y);
+    }
 
 private:
     static MainWindow* current_;

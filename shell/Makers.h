@@ -23,9 +23,6 @@ MakerTable Makers();
 
 }  // namespace shell
 
-namespace editor {
-shell::MakerTable Makers();
-}
 namespace tools {
 shell::MakerTable Makers();
 }

@@ -28,7 +28,8 @@ void WindowCore::RaisedBevel(platform::Rectangle& r) {
 }
 
 void WindowCore::ResetRA() {
-    for (size_t element = 0; element < remembered_.size(); ++element) Raise(remembered_[element], cIndex[element]);
+    for (size_t element = 0; element < remembered_.size(); ++element)
+        Raise(remembered_[element], cIndex[element]);
     if (editor_) editor_->RaiseSwatchButtons();
 }
 

@@ -20,7 +20,8 @@ void WindowCore::RememberIn(int element, const Set<platform::Rectangle>& swatche
 }
 
 const WindowCore::Set<platform::Rectangle>* WindowCore::Remembered(int element) const {
-    return element >= 0 && size_t(element) < remembered_.size() ? remembered_[size_t(element)] : nullptr;
+    return element >= 0 && size_t(element) < remembered_.size() ? remembered_[size_t(element)]
+                                                                : nullptr;
 }
 
 bool WindowCore::EditCopy_Action() {

@@ -80,7 +80,8 @@ public:
     P& Part() const {
         for (WindowPart* p : parts_)
             if (auto* found = dynamic_cast<P*>(p)) return *found;
-        throw platform::NilObjectException(std::string("the window has no part ") + typeid(P).name());
+        throw platform::NilObjectException(std::string("the window has no part ") +
+                                           typeid(P).name());
     }
 
     // What the operations reach, wired by the window that composes the parts.
@@ -96,7 +97,8 @@ public:
     void ChangeColorCV(Color colour);
     void ResetRA();
     void SetColorCV();
-    void SpeakColor(const std::string& text, platform::Language latin = platform::Language::English);
+    void SpeakColor(const std::string& text,
+                    platform::Language latin = platform::Language::English);
     void KeyScript(int64_t selector);
     void SetCripboard();
     // The mixer well takes the colour of a pick.
