@@ -8,6 +8,7 @@
 #include "shell/Makers.h"
 #include "shell/Module1.h"
 #include "app/TintwellMenu.h"
+#include "tools/ToolStrips.h"
 
 namespace shell {
 
@@ -29,11 +30,14 @@ MainWindow::MainWindow() {
     RememberIn(1, ERA);
     RememberIn(2, JRA);
     RememberIn(3, WRA);
-    RememberIn(4, MRA);
+    RememberIn(4, memory.MRA);
     RememberIn(5, FRA);
     SetColorEditor(&editorPage);
-    SetMixerWell(this);
-    SetEyedropperSwitch(this);
+    SetMixerWell(&mixer);
+    SetEyedropperSwitch(&eyedropper);
+    memory.ColorsStored = [this](const std::vector<int>& swatches) {
+        MemoryColorsChanged(swatches);
+    };
     Layout();
     CreateControls();
     AddMenuHandlers();
@@ -100,8 +104,6 @@ void MainWindow::TP_Open() {
     cIndex[0] = 141;
 }
 
-void MainWindow::Fill(Color colour) { MixRA.SetFillColor(colour); }
-
 void MainWindow::Event_Open() {
     platform::System::SetPointingHandCursor();
     windowBPicture = std::make_shared<platform::Picture>(Width(), Height(), true);
@@ -112,20 +114,13 @@ void MainWindow::Event_Open() {
     SetBackdrop(windowBPicture);
     Module1::MakeWindowTransparent(NativeHandle());
     Module1::SetMovableWindow(NativeHandle());
-    screenPicture = std::make_shared<platform::Picture>(platform::System::ScreenWidth(0),
-                                                        platform::System::ScreenHeight(0), true);
+    eyedropper.WindowOpened();
     speaking = false;
-    spoitFlag = false;
     selectColor = Color(0xFFFFFF);
 }
 
 bool MainWindow::Event_MouseDown(int x, int y) {
-    if (spoitFlag) {
-        Snapgrab();
-        // The fresh capture is read as after switching on, instead of taking the
-        // clipboard for nothing.
-        ColorTimer1.SetRunMode(platform::Timer::Single);
-    }
+    eyedropper.BackgroundPressed();
     XX = x;
     YY = y;
     return true;

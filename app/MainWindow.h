@@ -16,6 +16,11 @@
 #include "platform/Window.h"
 #include "platform/audio/Speech.h"
 #include "editor/EditorPage.h"
+#include "tools/Eyedropper.h"
+#include "tools/Memory.h"
+#include "tools/Mixer.h"
+#include "tools/Picker.h"
+#include "tools/Reset.h"
 #include "shell/WindowCore.h"
 
 namespace colorname {
@@ -24,7 +29,7 @@ struct CatalogEntry;
 
 namespace shell {
 
-class MainWindow : public WindowCore, MixerWell, EyedropperSwitch {
+class MainWindow : public WindowCore {
 public:
     // The open main window; builds and shows one when none is open.
     static MainWindow& Shared();
@@ -54,31 +59,16 @@ public:
     void TP_Open() override;
     void DelayTimer_Action() override;
 
-    void Snapgrab();
     // The memory swatches changed: their colours are saved at once. `stored` names those the
     // user gave a colour, whether or not it differs from the one they had.
     void MemoryColorsChanged(const std::vector<int>& stored = {});
 
     // State.
-    static constexpr int kMemoryCount = 20;  // the memory swatches MRA, kept in the preferences
-    Color SystemColor{0x000000};
+    static constexpr int kMemoryCount = tools::Memory::kCount;  // kept in the preferences
     int64_t XX = 0, YY = 0;
-    bool spoitFlag = true;
     platform::PicturePtr windowBPicture;
-    platform::PicturePtr screenPicture;
-    // The Snapgrab last started, with the token it offers beside its picture on the clipboard.
-    // It is ended once it is no longer needed: when a newer one starts, when the eyedropper
-    // is switched off, when the read of its capture fails, at the latest at quit.
-    std::shared_ptr<const platform::CaptureHelper> snapgrab;
-    std::string snapgrabToken;
-    // The read of Snapgrab's capture, while it is under way.
-    std::unique_ptr<platform::CaptureRead> screenShotRead;
-    // Lays the capture into screenPicture once its read has ended.
-    void TakeScreenShot();
 
     // Controls, in the order the window lists them.
-    platform::Rectangle MouseCVRA;
-    platform::Canvas MouseCV;
     Set<platform::Rectangle> CRA{"CRA"};
     platform::PopupMenu PM0;
     Set<platform::Rectangle> ERA{"ERA"};
@@ -90,18 +80,6 @@ public:
     platform::PopupMenu SpeakPM0;
     Set<platform::Rectangle> FRA{"FRA"};
     platform::PopupMenu PM3;
-    Set<platform::TextField> CEF{"CEF"};
-    platform::Rectangle MouseRA;
-    platform::Timer ColorTimer;
-    Set<platform::Rectangle> MRA{"MRA"};
-    platform::Rectangle MixRA;
-    platform::Canvas PickerCV;
-    platform::Canvas ResetCV;
-    platform::PushButton MemoryClear;
-    platform::Canvas SpoitCV;
-    platform::Timer ColorTimer1;
-    platform::Rectangle MouseRA1;
-    platform::PushButton MixedClear;
     // Catalogue pages.
     bool CRA_MouseDown(platform::Rectangle& r, int x, int y);
     bool ERA_MouseDown(platform::Rectangle& r, int x, int y);
@@ -111,43 +89,13 @@ public:
     void MakeWebSafePalette();
     bool FRA_MouseDown(platform::Rectangle& r, int x, int y);
 
-    // Tool strips.
-    void MouseCVRA_Open(platform::Rectangle& r);
-    void CEF_Open(platform::TextField& field);
-    bool MouseRA_MouseDown(platform::Rectangle& r, int x, int y);
-    void ColorTimer_Action(platform::Timer& t);
-    bool MRA_MouseDown(platform::Rectangle& r, int x, int y);
-    void MRA_Open(platform::Rectangle& r);
-    void MRA_DropObject(platform::Rectangle& r, platform::DragItem& item);
-    void MixRA_DropObject(platform::Rectangle& r, platform::DragItem& item);
-    void MixRA_Open(platform::Rectangle& r);
-    bool MixRA_MouseDown(platform::Rectangle& r, int x, int y);
-    void MixRA_MouseUp(platform::Rectangle& r, int x, int y);
-    bool PickerCV_MouseDown(platform::Canvas& c, int x, int y);
-    void PickerCV_MouseUp(platform::Canvas& c, int x, int y);
-    void PickerCV_MouseEnter(platform::Canvas& c);
-    void PickerCV_MouseExit(platform::Canvas& c);
-    bool ResetCV_MouseDown(platform::Canvas& c, int x, int y);
-    void ResetCV_MouseEnter(platform::Canvas& c);
-    void ResetCV_MouseUp(platform::Canvas& c, int x, int y);
-    void ResetCV_MouseExit(platform::Canvas& c);
-    void MemoryClear_Action(platform::PushButton& b);
-    bool SpoitCV_MouseDown(platform::Canvas& c, int x, int y);
-    void SpoitCV_MouseEnter(platform::Canvas& c);
-    void SpoitCV_MouseExit(platform::Canvas& c);
-    void SpoitCV_MouseUp(platform::Canvas& c, int x, int y);
-    void ColorTimer1_Action(platform::Timer& t);
-    bool MouseRA1_MouseDown(platform::Rectangle& r, int x, int y);
-    void MouseRA1_MouseUp(platform::Rectangle& r, int x, int y);
-    void MouseRA1_MouseExit(platform::Rectangle& r);
-    void MixedClear_Action(platform::PushButton& b);
-
-    // What the shared operations reach here.
-    void Fill(Color colour) override;
-    bool On() const override { return spoitFlag; }
-
     // The pages and strips.
     editor::EditorPage editorPage{*this};
+    tools::Eyedropper eyedropper{*this};
+    tools::Memory memory{*this};
+    tools::Mixer mixer{*this};
+    tools::Picker picker{*this};
+    tools::Reset reset{*this};
 
     // Their state, controls and handlers by the names the code and the tests use.
     platform::PicturePtr& BackPict = editorPage.BackPict;
@@ -193,6 +141,80 @@ public:
     bool LABS_MouseDown(platform::Slider& s, int x, int y) {
         return editorPage.LABS_MouseDown(s, x, y);
     }
+
+    bool& spoitFlag = eyedropper.spoitFlag;
+    Color& SystemColor = eyedropper.SystemColor;
+    platform::PicturePtr& screenPicture = eyedropper.screenPicture;
+    std::shared_ptr<const platform::CaptureHelper>& snapgrab = eyedropper.snapgrab;
+    std::string& snapgrabToken = eyedropper.snapgrabToken;
+    std::unique_ptr<platform::CaptureRead>& screenShotRead = eyedropper.screenShotRead;
+    void Snapgrab() { eyedropper.Snapgrab(); }
+    void TakeScreenShot() { eyedropper.TakeScreenShot(); }
+
+    platform::Rectangle& MouseCVRA = eyedropper.MouseCVRA;
+    platform::Canvas& MouseCV = eyedropper.MouseCV;
+    Set<platform::TextField>& CEF = eyedropper.CEF;
+    platform::Rectangle& MouseRA = eyedropper.MouseRA;
+    platform::Timer& ColorTimer = eyedropper.ColorTimer;
+    platform::Canvas& SpoitCV = eyedropper.SpoitCV;
+    platform::Timer& ColorTimer1 = eyedropper.ColorTimer1;
+    platform::Rectangle& MouseRA1 = eyedropper.MouseRA1;
+    Set<platform::Rectangle>& MRA = memory.MRA;
+    platform::PushButton& MemoryClear = memory.MemoryClear;
+    platform::Rectangle& MixRA = mixer.MixRA;
+    platform::PushButton& MixedClear = mixer.MixedClear;
+    platform::Canvas& PickerCV = picker.PickerCV;
+    platform::Canvas& ResetCV = reset.ResetCV;
+
+    void MouseCVRA_Open(platform::Rectangle& r) { eyedropper.MouseCVRA_Open(r); }
+    void CEF_Open(platform::TextField& f) { eyedropper.CEF_Open(f); }
+    bool MouseRA_MouseDown(platform::Rectangle& r, int x, int y) {
+        return eyedropper.MouseRA_MouseDown(r, x, y);
+    }
+    void ColorTimer_Action(platform::Timer& t) { eyedropper.ColorTimer_Action(t); }
+    bool SpoitCV_MouseDown(platform::Canvas& c, int x, int y) {
+        return eyedropper.SpoitCV_MouseDown(c, x, y);
+    }
+    void SpoitCV_MouseEnter(platform::Canvas& c) { eyedropper.SpoitCV_MouseEnter(c); }
+    void SpoitCV_MouseExit(platform::Canvas& c) { eyedropper.SpoitCV_MouseExit(c); }
+    void SpoitCV_MouseUp(platform::Canvas& c, int x, int y) { eyedropper.SpoitCV_MouseUp(c, x, y); }
+    void ColorTimer1_Action(platform::Timer& t) { eyedropper.ColorTimer1_Action(t); }
+    bool MouseRA1_MouseDown(platform::Rectangle& r, int x, int y) {
+        return eyedropper.MouseRA1_MouseDown(r, x, y);
+    }
+    void MouseRA1_MouseUp(platform::Rectangle& r, int x, int y) {
+        eyedropper.MouseRA1_MouseUp(r, x, y);
+    }
+    void MouseRA1_MouseExit(platform::Rectangle& r) { eyedropper.MouseRA1_MouseExit(r); }
+    bool MRA_MouseDown(platform::Rectangle& r, int x, int y) {
+        return memory.MRA_MouseDown(r, x, y);
+    }
+    void MRA_Open(platform::Rectangle& r) { memory.MRA_Open(r); }
+    void MRA_DropObject(platform::Rectangle& r, platform::DragItem& item) {
+        memory.MRA_DropObject(r, item);
+    }
+    void MemoryClear_Action(platform::PushButton& b) { memory.MemoryClear_Action(b); }
+    void MixRA_DropObject(platform::Rectangle& r, platform::DragItem& item) {
+        mixer.MixRA_DropObject(r, item);
+    }
+    void MixRA_Open(platform::Rectangle& r) { mixer.MixRA_Open(r); }
+    bool MixRA_MouseDown(platform::Rectangle& r, int x, int y) {
+        return mixer.MixRA_MouseDown(r, x, y);
+    }
+    void MixRA_MouseUp(platform::Rectangle& r, int x, int y) { mixer.MixRA_MouseUp(r, x, y); }
+    void MixedClear_Action(platform::PushButton& b) { mixer.MixedClear_Action(b); }
+    bool PickerCV_MouseDown(platform::Canvas& c, int x, int y) {
+        return picker.PickerCV_MouseDown(c, x, y);
+    }
+    void PickerCV_MouseUp(platform::Canvas& c, int x, int y) { picker.PickerCV_MouseUp(c, x, y); }
+    void PickerCV_MouseEnter(platform::Canvas& c) { picker.PickerCV_MouseEnter(c); }
+    void PickerCV_MouseExit(platform::Canvas& c) { picker.PickerCV_MouseExit(c); }
+    bool ResetCV_MouseDown(platform::Canvas& c, int x, int y) {
+        return reset.ResetCV_MouseDown(c, x, y);
+    }
+    void ResetCV_MouseEnter(platform::Canvas& c) { reset.ResetCV_MouseEnter(c); }
+    void ResetCV_MouseUp(platform::Canvas& c, int x, int y) { reset.ResetCV_MouseUp(c, x, y); }
+    void ResetCV_MouseExit(platform::Canvas& c) { reset.ResetCV_MouseExit(c); }
 
 private:
     static MainWindow* current_;

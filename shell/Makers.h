@@ -23,9 +23,6 @@ MakerTable Makers();
 
 }  // namespace shell
 
-namespace tools {
-shell::MakerTable Makers();
-}
 namespace colorname {
 shell::MakerTable Makers();
 }

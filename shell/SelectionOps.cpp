@@ -40,7 +40,7 @@ void WindowCore::ChangeColorCV(Color colour) {
 
 void WindowCore::SetColorCV() {
     ChangeColorCV(selectColor);
-    if (editor_) editor_->FillSwatchButtons(selectColor);
+    FillSwatchButtons(selectColor);
 }
 
 void WindowCore::SetCripboard() {
@@ -50,6 +50,10 @@ void WindowCore::SetCripboard() {
 
 void WindowCore::FillMixer(Color colour) {
     if (mixer_) mixer_->Fill(colour);
+}
+
+void WindowCore::FillSwatchButtons(Color colour) {
+    if (editor_) editor_->FillSwatchButtons(colour);
 }
 
 void WindowCore::SpeakColor(const std::string& text, platform::Language latin) {

@@ -103,6 +103,8 @@ public:
     void SetCripboard();
     // The mixer well takes the colour of a pick.
     void FillMixer(Color colour);
+    // The editor's reset and apply swatches take a colour.
+    void FillSwatchButtons(Color colour);
     void ApplyToPreviewTarget(Color colour, const std::string& name);
     static void PressedBevel(platform::Rectangle& r);
     static void RaisedBevel(platform::Rectangle& r);

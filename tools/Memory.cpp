@@ -4,56 +4,56 @@
 #include <vector>
 
 #include "platform/System.h"
-#include "app/MainWindow.h"
+#include "tools/Memory.h"
 #include "shell/Resources.h"
 
-namespace shell {
+namespace tools {
 
 using platform::Color;
 
-bool MainWindow::MRA_MouseDown(platform::Rectangle& r, int, int) {
+bool Memory::MRA_MouseDown(platform::Rectangle& r, int, int) {
     const int i = r.Index();
     if (platform::Keyboard::ShiftKey()) {
-        MixPicture->GetGraphics().SetDrawingColor(MRA(i).FillColor());
-        StartPictureDrag(MRA(i).Bounds(), MixPicture);
+        w.MixPicture->GetGraphics().SetDrawingColor(MRA(i).FillColor());
+        w.StartPictureDrag(MRA(i).Bounds(), w.MixPicture);
         return true;
     }
     if (platform::Keyboard::CommandKey()) {
         resources::Play(resources::Regist());
-        MRA(i).SetFillColor(selectColor);
-        MemoryColorsChanged({i});
+        MRA(i).SetFillColor(w.selectColor);
+        ColorsStored({i});
         return true;
     }
     resources::Play(resources::Click());
-    ResetRA();
-    PressedBevel(MRA(i));
-    cIndex[4] = i;
-    selectColor = MRA(i).FillColor();
-    selectColor2 = selectColor;
-    MixRA.SetFillColor(selectColor);
-    SetColorCV();
-    ApplyToPreviewTarget(selectColor, "MemoryColor " + std::to_string(i + 1));
+    w.ResetRA();
+    w.PressedBevel(MRA(i));
+    w.cIndex[4] = i;
+    w.selectColor = MRA(i).FillColor();
+    w.selectColor2 = w.selectColor;
+    w.FillMixer(w.selectColor);
+    w.SetColorCV();
+    w.ApplyToPreviewTarget(w.selectColor, "MemoryColor " + std::to_string(i + 1));
     return true;
 }
 
-void MainWindow::MRA_Open(platform::Rectangle& r) { r.AcceptPictureDrop(); }
+void Memory::MRA_Open(platform::Rectangle& r) { r.AcceptPictureDrop(); }
 
-void MainWindow::MRA_DropObject(platform::Rectangle& r, platform::DragItem& item) {
+void Memory::MRA_DropObject(platform::Rectangle& r, platform::DragItem& item) {
     // The colour rides on the carrier's drawing colour, never in the dropped pixels.
     if (item.PictureAvailable()) {
-        r.SetFillColor(MixPicture->GetGraphics().DrawingColor());
-        MemoryColorsChanged({r.Index()});
+        r.SetFillColor(w.MixPicture->GetGraphics().DrawingColor());
+        ColorsStored({r.Index()});
     }
     resources::Play(resources::Drip());
 }
 
-void MainWindow::MemoryClear_Action(platform::PushButton&) {
+void Memory::MemoryClear_Action(platform::PushButton&) {
     std::vector<int> all;
-    for (int i = 0; i < MainWindow::kMemoryCount; ++i) {
+    for (int i = 0; i < kCount; ++i) {
         MRA(i).SetFillColor(Color(0xFFFFFF));
         all.push_back(i);
     }
-    MemoryColorsChanged(all);
+    ColorsStored(all);
 }
 
-}  // namespace shell
+}  // namespace tools
