@@ -26,12 +26,12 @@ MainWindow* MainWindow::Current() { return current_; }
 
 MainWindow::MainWindow() {
     current_ = this;
-    RememberIn(0, CRA);
-    RememberIn(1, ERA);
-    RememberIn(2, JRA);
-    RememberIn(3, WRA);
-    RememberIn(4, memory.MRA);
-    RememberIn(5, FRA);
+    RememberIn(colorNamePage.kRemembered, colorNamePage.CRA);
+    RememberIn(jisEnglishPage.kRemembered, jisEnglishPage.ERA);
+    RememberIn(jisJapanesePage.kRemembered, jisJapanesePage.JRA);
+    RememberIn(jisEnglishPage.kRememberedCell, jisEnglishPage.WRA);
+    RememberIn(memory.kRemembered, memory.MRA);
+    RememberIn(frenchPage.kRemembered, frenchPage.FRA);
     SetColorEditor(&editorPage);
     SetMixerWell(&mixer);
     SetEyedropperSwitch(&eyedropper);
@@ -100,8 +100,8 @@ void MainWindow::MemoryColorsChanged(const std::vector<int>& stored) {
 
 // The ColorName entry 141 is what the first ResetRA raises.
 void MainWindow::TP_Open() {
-    MakeWebSafePalette();
-    cIndex[0] = 141;
+    jisEnglishPage.MakeWebSafePalette();
+    cIndex[colorNamePage.kRemembered] = 141;
 }
 
 void MainWindow::Event_Open() {

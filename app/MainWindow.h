@@ -15,6 +15,10 @@
 #include "platform/System.h"
 #include "platform/Window.h"
 #include "platform/audio/Speech.h"
+#include "catalogues/colorname/ColorNamePage.h"
+#include "catalogues/french/FrenchPage.h"
+#include "catalogues/jisenglish/JisEnglishPage.h"
+#include "catalogues/jisjapanese/JisJapanesePage.h"
 #include "editor/EditorPage.h"
 #include "tools/Eyedropper.h"
 #include "tools/Memory.h"
@@ -22,10 +26,6 @@
 #include "tools/Picker.h"
 #include "tools/Reset.h"
 #include "shell/WindowCore.h"
-
-namespace colorname {
-struct CatalogEntry;
-}
 
 namespace shell {
 
@@ -68,27 +68,6 @@ public:
     int64_t XX = 0, YY = 0;
     platform::PicturePtr windowBPicture;
 
-    // Controls, in the order the window lists them.
-    Set<platform::Rectangle> CRA{"CRA"};
-    platform::PopupMenu PM0;
-    Set<platform::Rectangle> ERA{"ERA"};
-    Set<platform::Rectangle> JRA{"JRA"};
-    platform::PopupMenu PM1;
-    platform::PopupMenu PM2;
-    Set<platform::Rectangle> WRA{"WRA"};
-    platform::PopupMenu SpeakPM1;
-    platform::PopupMenu SpeakPM0;
-    Set<platform::Rectangle> FRA{"FRA"};
-    platform::PopupMenu PM3;
-    // Catalogue pages.
-    bool CRA_MouseDown(platform::Rectangle& r, int x, int y);
-    bool ERA_MouseDown(platform::Rectangle& r, int x, int y);
-    bool JRA_MouseDown(platform::Rectangle& r, int x, int y);
-    bool WRA_MouseDown(platform::Rectangle& r, int x, int y);
-    // The 216 web-safe cells WRA(1) to WRA(216), copied from WRA(0) when TP opens.
-    void MakeWebSafePalette();
-    bool FRA_MouseDown(platform::Rectangle& r, int x, int y);
-
     // The pages and strips.
     editor::EditorPage editorPage{*this};
     tools::Eyedropper eyedropper{*this};
@@ -96,6 +75,10 @@ public:
     tools::Mixer mixer{*this};
     tools::Picker picker{*this};
     tools::Reset reset{*this};
+    colorname::ColorNamePage colorNamePage{*this};
+    jisenglish::JisEnglishPage jisEnglishPage{*this};
+    jisjapanese::JisJapanesePage jisJapanesePage{*this};
+    french::FrenchPage frenchPage{*this};
 
     // Their state, controls and handlers by the names the code and the tests use.
     platform::PicturePtr& BackPict = editorPage.BackPict;
@@ -215,6 +198,35 @@ public:
     void ResetCV_MouseEnter(platform::Canvas& c) { reset.ResetCV_MouseEnter(c); }
     void ResetCV_MouseUp(platform::Canvas& c, int x, int y) { reset.ResetCV_MouseUp(c, x, y); }
     void ResetCV_MouseExit(platform::Canvas& c) { reset.ResetCV_MouseExit(c); }
+
+    Set<platform::Rectangle>& CRA = colorNamePage.CRA;
+    platform::PopupMenu& PM0 = colorNamePage.PM0;
+    platform::PopupMenu& SpeakPM0 = colorNamePage.SpeakPM0;
+    Set<platform::Rectangle>& ERA = jisEnglishPage.ERA;
+    platform::PopupMenu& PM1 = jisEnglishPage.PM1;
+    Set<platform::Rectangle>& WRA = jisEnglishPage.WRA;
+    platform::PopupMenu& SpeakPM1 = jisEnglishPage.SpeakPM1;
+    Set<platform::Rectangle>& JRA = jisJapanesePage.JRA;
+    platform::PopupMenu& PM2 = jisJapanesePage.PM2;
+    Set<platform::Rectangle>& FRA = frenchPage.FRA;
+    platform::PopupMenu& PM3 = frenchPage.PM3;
+
+    bool CRA_MouseDown(platform::Rectangle& r, int x, int y) {
+        return colorNamePage.CRA_MouseDown(r, x, y);
+    }
+    bool ERA_MouseDown(platform::Rectangle& r, int x, int y) {
+        return jisEnglishPage.ERA_MouseDown(r, x, y);
+    }
+    bool WRA_MouseDown(platform::Rectangle& r, int x, int y) {
+        return jisEnglishPage.WRA_MouseDown(r, x, y);
+    }
+    void MakeWebSafePalette() { jisEnglishPage.MakeWebSafePalette(); }
+    bool JRA_MouseDown(platform::Rectangle& r, int x, int y) {
+        return jisJapanesePage.JRA_MouseDown(r, x, y);
+    }
+    bool FRA_MouseDown(platform::Rectangle& r, int x, int y) {
+        return frenchPage.FRA_MouseDown(r, x, y);
+    }
 
 private:
     static MainWindow* current_;

@@ -22,16 +22,3 @@ using MakerTable = std::span<const MakerRow>;
 MakerTable Makers();
 
 }  // namespace shell
-
-namespace colorname {
-shell::MakerTable Makers();
-}
-namespace jisenglish {
-shell::MakerTable Makers();
-}
-namespace jisjapanese {
-shell::MakerTable Makers();
-}
-namespace french {
-shell::MakerTable Makers();
-}

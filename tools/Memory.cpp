@@ -27,7 +27,7 @@ bool Memory::MRA_MouseDown(platform::Rectangle& r, int, int) {
     resources::Play(resources::Click());
     w.ResetRA();
     w.PressedBevel(MRA(i));
-    w.cIndex[4] = i;
+    w.cIndex[kRemembered] = i;
     w.selectColor = MRA(i).FillColor();
     w.selectColor2 = w.selectColor;
     w.FillMixer(w.selectColor);

@@ -13,6 +13,8 @@ namespace tools {
 class Memory : public shell::WindowPart {
 public:
     static constexpr int kCount = 20;
+    // The element of cIndex that keeps the last swatch recalled.
+    static constexpr int kRemembered = 4;
 
     explicit Memory(shell::WindowCore& w) : WindowPart(w) {}
 
