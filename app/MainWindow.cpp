@@ -35,9 +35,7 @@ MainWindow::MainWindow() {
     SetColorEditor(&editorPage);
     SetMixerWell(&mixer);
     SetEyedropperSwitch(&eyedropper);
-    memory.ColorsStored = [this](const std::vector<int>& swatches) {
-        MemoryColorsChanged(swatches);
-    };
+    memory.colours.Stored = [this](const std::vector<int>& stored) { MemoryColorsChanged(stored); };
     Layout();
     CreateControls();
     AddMenuHandlers();

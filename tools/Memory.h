@@ -1,27 +1,25 @@
 #pragma once
-// The twenty memory swatches: Ctrl stores the current colour, a plain press recalls it, Shift
-// drags it, and a dropped colour drag fills the swatch; "Clear" makes all twenty white.
-#include <functional>
-#include <vector>
-
+// The twenty memory swatches, the view of the memory colours: Ctrl stores the current colour,
+// a plain press recalls it, Shift drags it, and a dropped colour drag fills the swatch;
+// "Clear" makes all twenty white.
 #include "platform/Controls.h"
 #include "platform/ControlSet.h"
 #include "shell/WindowCore.h"
+#include "tools/MemoryColours.h"
 
 namespace tools {
 
 class Memory : public shell::WindowPart {
 public:
-    static constexpr int kCount = 20;
+    static constexpr int kCount = MemoryColours::kCount;
     // The element of cIndex that keeps the last swatch recalled.
     static constexpr int kRemembered = 4;
 
-    explicit Memory(shell::WindowCore& w) : WindowPart(w) {}
+    explicit Memory(shell::WindowCore& w);
 
-    // The user gave these swatches their colours (a store, a drop, a clear), the same colour
-    // or another.
-    std::function<void(const std::vector<int>& swatches)> ColorsStored =
-        [](const std::vector<int>&) {};
+    MemoryColours colours;
+    // The swatch shows its colour; a fill set on it from outside is handed to the colours.
+    void Show(platform::Rectangle& swatch);
 
     platform::ControlSet<platform::Rectangle> MRA{"MRA"};
     platform::PushButton MemoryClear;

@@ -175,6 +175,7 @@ bool MakeMRA(shell::WindowCore& w, int index) {
     auto& m = w.Place(memory.MRA, index);
     m.ApplyDesign(MemorySwatch(index));
     m.SetTransparent(true);
+    memory.Show(m);
     m.MouseDown = [&memory, &m](int x, int y) { return memory.MRA_MouseDown(m, x, y); };
     m.Open = [&memory, &m] { memory.MRA_Open(m); };
     m.DropObject = [&memory, &m](platform::DragItem& item) { memory.MRA_DropObject(m, item); };
