@@ -6,7 +6,6 @@
 #include "app/App.h"
 #include "shell/CreationOrder.h"
 #include "shell/Makers.h"
-#include "shell/Module1.h"
 #include "app/TintwellMenu.h"
 #include "tools/ToolStrips.h"
 
@@ -76,6 +75,9 @@ constexpr shell::MakerTable (*kFolders[])() = {
     jisenglish::Makers, jisjapanese::Makers, french::Makers,
 };
 
+// The window's background: mid grey at 20 percent opacity.
+constexpr platform::Color kTranslucentGrey = platform::Color::RGB(128, 128, 128, 204);
+
 }  // namespace
 
 void MainWindow::MakeControl(std::string_view set, int index) {
@@ -110,8 +112,7 @@ void MainWindow::Event_Open() {
     g.SetPenWidth(3);
     g.DrawRect(0, 0, Width(), Height());
     SetBackdrop(windowBPicture);
-    Module1::MakeWindowTransparent(NativeHandle());
-    Module1::SetMovableWindow(NativeHandle());
+    SetTranslucentBackground(kTranslucentGrey);
     eyedropper.WindowOpened();
     speaking = false;
     selectColor = Color(0xFFFFFF);

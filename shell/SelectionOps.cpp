@@ -27,6 +27,12 @@ void WindowCore::RaisedBevel(platform::Rectangle& r) {
     r.SetBottomRightColor(platform::System::DarkBevelColor());
 }
 
+void WindowCore::ReadOutLook(platform::TextField& field) {
+    field.SetBackgroundColor(platform::System::DarkGrayColor());
+    // The rounded bezel shows as the field's own frame.
+    field.SetHasBorder(true);
+}
+
 void WindowCore::ResetRA() {
     for (size_t element = 0; element < remembered_.size(); ++element)
         Raise(remembered_[element], cIndex[element]);

@@ -5,7 +5,6 @@
 #include "platform/ColorCode.h"
 #include "platform/Design.h"
 #include "shell/Makers.h"
-#include "shell/Module1.h"
 #include "shell/Resources.h"
 #include "shell/WindowCore.h"
 
@@ -258,15 +257,10 @@ void WindowCore::RB_Action(platform::RadioButton& button) {
 }
 
 void WindowCore::RB_Open(platform::RadioButton& button) {
-    Module1::SetControlSize(button, Module1::Small);
+    button.SetControlSize(platform::ControlSize::Small);
 }
 
-void WindowCore::EF_Open(platform::TextField& field) {
-    using platform::native::Send;
-    auto grey = Send(Module1::NSClassFromString("NSColor"), "darkGrayColor").object;
-    Send(field.NativeHandle(), "setBackgroundColor:", {grey});
-    Send(field.NativeHandle(), "setBezelStyle:", {1});
-}
+void WindowCore::EF_Open(platform::TextField& field) { ReadOutLook(field); }
 
 // Speech button.
 

@@ -108,6 +108,8 @@ public:
     void ApplyToPreviewTarget(Color colour, const std::string& name);
     static void PressedBevel(platform::Rectangle& r);
     static void RaisedBevel(platform::Rectangle& r);
+    // The look the preview's name fields and the eyedropper's read-outs take when they open.
+    static void ReadOutLook(platform::TextField& field);
     bool EditCopy_Action();
 
     // Shared state.

@@ -7,10 +7,8 @@
 #include "platform/ColorCode.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
-#include "platform/Native.h"
 #include "platform/System.h"
 #include "tools/Eyedropper.h"
-#include "shell/Module1.h"
 #include "shell/Resources.h"
 #include "tools/CloseUp.h"
 
@@ -216,12 +214,7 @@ void Eyedropper::MouseRA1_MouseExit(platform::Rectangle&) {}
 
 // Looks.
 
-void Eyedropper::CEF_Open(platform::TextField& field) {
-    using platform::native::Send;
-    auto grey = Send(Module1::NSClassFromString("NSColor"), "darkGrayColor").object;
-    Send(field.NativeHandle(), "setBackgroundColor:", {grey});
-    Send(field.NativeHandle(), "setBezelStyle:", {1});
-}
+void Eyedropper::CEF_Open(platform::TextField& field) { w.ReadOutLook(field); }
 
 void Eyedropper::MouseCVRA_Open(platform::Rectangle& r) { r.SetFillColor(kTransparent); }
 
