@@ -1,12 +1,11 @@
 #include "app/MainWindow.h"
 
-#include "platform/ColorCode.h"
+#include "app/App.h"
+#include "app/TintwellMenu.h"
 #include "platform/Errors.h"
 #include "platform/System.h"
-#include "app/App.h"
 #include "shell/CreationOrder.h"
 #include "shell/Makers.h"
-#include "app/TintwellMenu.h"
 #include "tools/ToolStrips.h"
 
 namespace shell {
@@ -25,6 +24,8 @@ MainWindow* MainWindow::Current() { return current_; }
 
 MainWindow::MainWindow() {
     current_ = this;
+    // What the shared operations reach in the parts: the swatches ResetRA raises, the editor
+    // a pick is pushed into, the mixer well it fills, the eyedropper that keeps the clipboard.
     RememberIn(colorNamePage.kRemembered, colorNamePage.CRA);
     RememberIn(jisEnglishPage.kRemembered, jisEnglishPage.ERA);
     RememberIn(jisJapanesePage.kRemembered, jisJapanesePage.JRA);
@@ -34,6 +35,7 @@ MainWindow::MainWindow() {
     SetColorEditor(&editorPage);
     SetMixerWell(&mixer);
     SetEyedropperSwitch(&eyedropper);
+    // A store is saved at once.
     memory.colours.Stored = [this](const std::vector<int>& stored) { MemoryColorsChanged(stored); };
     Layout();
     CreateControls();
@@ -135,7 +137,7 @@ void MainWindow::Event_Close() {
 }
 
 void MainWindow::DelayTimer_Action() {
-    for (int i = 0; i <= 150; ++i) CRA(i).SetVisible(true);
+    for (int i = 0; i <= 150; ++i) colorNamePage.CRA(i).SetVisible(true);
     for (int j = 0; j <= 28; ++j) CST(j).SetVisible(true);
     for (int k = 0; k <= 20; ++k) ST(k).SetVisible(true);
 }

@@ -1,31 +1,27 @@
 #pragma once
-// Tintwell's one window: the core with the pages and tool strips on it.
-#include <array>
+// Tintwell's one window: the pages and tool strips on the window's core, composed and wired
+// here and built in the design's creation order. The state, controls and handlers they own
+// keep the names they had when all of them were the window's own, forwarded to the owner.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/Controls.h"
-#include "platform/ControlSet.h"
-#include "platform/Picture.h"
-#include "platform/Capture.h"
-#include "platform/System.h"
-#include "platform/Window.h"
-#include "platform/audio/Speech.h"
 #include "catalogues/colorname/ColorNamePage.h"
 #include "catalogues/french/FrenchPage.h"
 #include "catalogues/jisenglish/JisEnglishPage.h"
 #include "catalogues/jisjapanese/JisJapanesePage.h"
 #include "editor/EditorPage.h"
+#include "platform/Controls.h"
+#include "platform/ControlSet.h"
+#include "platform/Picture.h"
+#include "shell/WindowCore.h"
 #include "tools/Eyedropper.h"
 #include "tools/Memory.h"
 #include "tools/Mixer.h"
 #include "tools/Picker.h"
 #include "tools/Reset.h"
-#include "shell/WindowCore.h"
 
 namespace shell {
 
@@ -63,12 +59,12 @@ public:
     // user gave a colour, whether or not it differs from the one they had.
     void MemoryColorsChanged(const std::vector<int>& stored = {});
 
-    // State.
-    static constexpr int kMemoryCount = tools::Memory::kCount;  // kept in the preferences
+    // The point of the last press on the background, which a drag keeps under the pointer.
     int64_t XX = 0, YY = 0;
+    // The frame drawn along the window's edges.
     platform::PicturePtr windowBPicture;
 
-    // The pages and strips.
+    // The pages and strips, each on the core.
     editor::EditorPage editorPage{*this};
     tools::Eyedropper eyedropper{*this};
     tools::Memory memory{*this};
@@ -80,7 +76,7 @@ public:
     jisjapanese::JisJapanesePage jisJapanesePage{*this};
     french::FrenchPage frenchPage{*this};
 
-    // Their state, controls and handlers by the names the code and the tests use.
+    // The colour-model page.
     platform::PicturePtr& BackPict = editorPage.BackPict;
     void MakePicture(int64_t x, int64_t y) { editorPage.MakePicture(x, y); }
 
@@ -125,6 +121,7 @@ public:
         return editorPage.LABS_MouseDown(s, x, y);
     }
 
+    // The tool strips.
     bool& spoitFlag = eyedropper.spoitFlag;
     Color& SystemColor = eyedropper.SystemColor;
     platform::PicturePtr& screenPicture = eyedropper.screenPicture;
@@ -199,6 +196,7 @@ public:
     void ResetCV_MouseUp(platform::Canvas& c, int x, int y) { reset.ResetCV_MouseUp(c, x, y); }
     void ResetCV_MouseExit(platform::Canvas& c) { reset.ResetCV_MouseExit(c); }
 
+    // The catalogue pages.
     Set<platform::Rectangle>& CRA = colorNamePage.CRA;
     platform::PopupMenu& PM0 = colorNamePage.PM0;
     platform::PopupMenu& SpeakPM0 = colorNamePage.SpeakPM0;
