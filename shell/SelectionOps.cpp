@@ -27,12 +27,6 @@ void WindowCore::RaisedBevel(platform::Rectangle& r) {
     r.SetBottomRightColor(platform::System::DarkBevelColor());
 }
 
-void WindowCore::ReadOutLook(platform::TextField& field) {
-    field.SetBackgroundColor(platform::System::DarkGrayColor());
-    // The rounded bezel shows as the field's own frame.
-    field.SetHasBorder(true);
-}
-
 void WindowCore::ResetRA() {
     for (size_t element = 0; element < remembered_.size(); ++element)
         Raise(remembered_[element], cIndex[element]);
@@ -60,6 +54,23 @@ void WindowCore::FillMixer(Color colour) {
 
 void WindowCore::FillSwatchButtons(Color colour) {
     if (editor_) editor_->FillSwatchButtons(colour);
+}
+
+void WindowCore::ApplyToPreviewTarget(Color colour, const std::string& name) {
+    const std::string code = platform::ColorCode(colour);
+    if (RB(0).Value()) {
+        PaletRA.SetFillColor(colour);
+        HSt(0).SetText(code);
+        EF(0).SetText(name);
+    } else if (RB(1).Value()) {
+        for (int i = 0; i < 3; ++i) SST(i).SetTextColor(colour);
+        EF(1).SetText(name);
+        HSt(1).SetText(code);
+    } else if (RB(2).Value()) {
+        for (int i = 0; i < 3; ++i) Ln(i).SetFillColor(colour);
+        EF(2).SetText(name);
+        HSt(2).SetText(code);
+    }
 }
 
 void WindowCore::SpeakColor(const std::string& text, platform::Language latin) {

@@ -2,8 +2,8 @@
 // the speech button, with their design values and handlers.
 #include <array>
 
-#include "platform/ColorCode.h"
 #include "platform/Design.h"
+#include "platform/System.h"
 #include "shell/Makers.h"
 #include "shell/Resources.h"
 #include "shell/WindowCore.h"
@@ -227,23 +227,6 @@ MakerTable Makers() { return kMakers; }
 
 // Preview palette.
 
-void WindowCore::ApplyToPreviewTarget(Color colour, const std::string& name) {
-    const std::string code = platform::ColorCode(colour);
-    if (RB(0).Value()) {
-        PaletRA.SetFillColor(colour);
-        HSt(0).SetText(code);
-        EF(0).SetText(name);
-    } else if (RB(1).Value()) {
-        for (int i = 0; i < 3; ++i) SST(i).SetTextColor(colour);
-        EF(1).SetText(name);
-        HSt(1).SetText(code);
-    } else if (RB(2).Value()) {
-        for (int i = 0; i < 3; ++i) Ln(i).SetFillColor(colour);
-        EF(2).SetText(name);
-        HSt(2).SetText(code);
-    }
-}
-
 bool WindowCore::SST_MouseDown(platform::Label&, int, int) {
     RB(0).SetValue(false);
     RB(1).SetValue(true);
@@ -258,6 +241,12 @@ void WindowCore::RB_Action(platform::RadioButton& button) {
 
 void WindowCore::RB_Open(platform::RadioButton& button) {
     button.SetControlSize(platform::ControlSize::Small);
+}
+
+void WindowCore::ReadOutLook(platform::TextField& field) {
+    field.SetBackgroundColor(platform::System::DarkGrayColor());
+    // The rounded bezel shows as the field's own frame.
+    field.SetHasBorder(true);
 }
 
 void WindowCore::EF_Open(platform::TextField& field) { ReadOutLook(field); }
