@@ -1,7 +1,8 @@
 // The RGB code fields: whatever is typed is held to 0..255 and sets its channel's
 // slider; the slider's own handler then rewrites the field and moves the rest.
-#include "editor/ColorModels.h"
 #include "editor/EditorPage.h"
+
+#include "editor/ColorModels.h"
 
 namespace editor {
 

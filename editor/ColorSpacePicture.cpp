@@ -1,12 +1,13 @@
 // The colour-space picture: the RGB cube in oblique projection, filled with the current
 // colour inside the mask, its edges at the black and the white corner, and a star at the
 // current colour's place. One picture is made when the view opens and redrawn in place.
+#include "editor/EditorPage.h"
+
 #include <algorithm>
 #include <array>
 #include <memory>
 
 #include "platform/Errors.h"
-#include "editor/EditorPage.h"
 #include "shell/Resources.h"
 
 namespace editor {

@@ -1,11 +1,12 @@
 // The "RGB/CMY/HSV" page: its controls made from the page's design tables, with their
 // handlers, and the page background.
+#include "editor/EditorPage.h"
+
 #include <algorithm>
 #include <span>
 
 #include "editor/ColorModels.h"
 #include "editor/EditorDesign.h"
-#include "editor/EditorPage.h"
 
 namespace d = editor::design;
 using editor::EditorPage;

@@ -2,10 +2,11 @@
 // change refreshes its own read-outs, and only the source model's handler makes the
 // colour and sets the other three models. Those settings re-enter the other models'
 // handlers, which find they are not the source, so the chain ends one level down.
+#include "editor/EditorPage.h"
+
 #include <array>
 
 #include "editor/ColorModels.h"
-#include "editor/EditorPage.h"
 
 namespace editor {
 

@@ -1,7 +1,8 @@
 // The Reset swatch puts the last picked colour back into all four models; the apply
 // swatch makes the colour it shows the current colour, as a catalogue pick does.
-#include "editor/ColorModels.h"
 #include "editor/EditorPage.h"
+
+#include "editor/ColorModels.h"
 #include "shell/Resources.h"
 
 namespace editor {

@@ -1,5 +1,7 @@
 // The eyedropper: its switch, the capture that Snapgrab hands over, the 30 ms sampling tick
 // with its close-up and read-outs, and the caught-colour swatch.
+#include "tools/Eyedropper.h"
+
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -8,7 +10,6 @@
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/System.h"
-#include "tools/Eyedropper.h"
 #include "shell/Resources.h"
 #include "tools/CloseUp.h"
 

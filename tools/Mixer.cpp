@@ -1,9 +1,10 @@
 // The two-colour mixer well, and the carrier MixPicture whose drawing colour every
 // colour drag of the window carries.
+#include "tools/Mixer.h"
+
 #include <memory>
 
 #include "platform/System.h"
-#include "tools/Mixer.h"
 #include "shell/Resources.h"
 #include "tools/MixColors.h"
 

@@ -1,6 +1,7 @@
 // The colour panel button: the system colour chooser, started with the current colour.
-#include "platform/ColorPanel.h"
 #include "tools/Picker.h"
+
+#include "platform/ColorPanel.h"
 #include "shell/Resources.h"
 
 namespace tools {

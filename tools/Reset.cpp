@@ -1,6 +1,7 @@
 // The reset button: the preview, the mixer and the editor back to white, with the
 // ColorName page's white swatch shown pressed. The "Speak" hint beside it stays.
 #include "tools/Reset.h"
+
 #include "shell/Resources.h"
 
 namespace tools {
