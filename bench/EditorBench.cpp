@@ -7,8 +7,8 @@
 #include <QCoreApplication>
 
 #include "bench/BenchSupport.h"
-#include "shell/App.h"
-#include "shell/MainWindow.h"
+#include "app/App.h"
+#include "app/MainWindow.h"
 
 using shell::MainWindow;
 
@@ -42,11 +42,12 @@ void BM_SetColorCV(benchmark::State& state) {
 BENCHMARK(BM_SetColorCV)->Unit(benchmark::kMicrosecond);
 
 // One drag step of member 1 of the model's set, back and forth by one position.
-void SliderStep(benchmark::State& state, MainWindow::Set<platform::Slider> MainWindow::*set, bool paint) {
+void SliderStep(benchmark::State& state, editor::EditorPage::Set<platform::Slider> editor::EditorPage::*set,
+                bool paint) {
     MainWindow& w = EditorWindow();
     w.selectColor = kColours[0];
     w.SetColorCV();
-    platform::Slider& s = (w.*set)(1);
+    platform::Slider& s = (w.editorPage.*set)(1);
     s.MouseDown(1, 1);
     const int base = s.Value() > s.Minimum() + 10 ? s.Value() - 1 : s.Value() + 1;
     const platform::Picture* picture = w.BackPict.get();
@@ -59,17 +60,17 @@ void SliderStep(benchmark::State& state, MainWindow::Set<platform::Slider> MainW
     benchmark::DoNotOptimize(w.selectColor);
 }
 
-void BM_SliderStepRGB(benchmark::State& state) { SliderStep(state, &MainWindow::RGBS, false); }
-void BM_SliderStepCMY(benchmark::State& state) { SliderStep(state, &MainWindow::CMYS, false); }
-void BM_SliderStepHSV(benchmark::State& state) { SliderStep(state, &MainWindow::HSVS, false); }
-void BM_SliderStepLab(benchmark::State& state) { SliderStep(state, &MainWindow::LABS, false); }
+void BM_SliderStepRGB(benchmark::State& state) { SliderStep(state, &editor::EditorPage::RGBS, false); }
+void BM_SliderStepCMY(benchmark::State& state) { SliderStep(state, &editor::EditorPage::CMYS, false); }
+void BM_SliderStepHSV(benchmark::State& state) { SliderStep(state, &editor::EditorPage::HSVS, false); }
+void BM_SliderStepLab(benchmark::State& state) { SliderStep(state, &editor::EditorPage::LABS, false); }
 BENCHMARK(BM_SliderStepRGB)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SliderStepCMY)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SliderStepHSV)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SliderStepLab)->Unit(benchmark::kMicrosecond);
 
 // The same step with the repaint it causes: the sliders, fields and the masked picture.
-void BM_SliderStepHSVPainted(benchmark::State& state) { SliderStep(state, &MainWindow::HSVS, true); }
+void BM_SliderStepHSVPainted(benchmark::State& state) { SliderStep(state, &editor::EditorPage::HSVS, true); }
 BENCHMARK(BM_SliderStepHSVPainted)->Unit(benchmark::kMicrosecond);
 
 void BM_MakePicture(benchmark::State& state) {

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "bench/BenchSupport.h"
-#include "shell/App.h"
-#include "shell/MainWindow.h"
+#include "app/App.h"
+#include "app/MainWindow.h"
 
 using shell::MainWindow;
 

@@ -10,8 +10,8 @@
 #include <cstdlib>
 
 #include "bench/BenchSupport.h"
-#include "shell/App.h"
-#include "shell/MainWindow.h"
+#include "app/App.h"
+#include "app/MainWindow.h"
 
 using shell::MainWindow;
 

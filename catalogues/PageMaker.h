@@ -5,27 +5,36 @@
 
 #include "platform/Controls.h"
 #include "platform/Design.h"
-#include "shell/MainWindow.h"
+#include "shell/WindowCore.h"
 
 namespace catalogues {
 
-using SwatchPress = bool (shell::MainWindow::*)(platform::Rectangle&, int, int);
+using Swatches = shell::WindowCore::Set<platform::Rectangle>;
+using Labels = shell::WindowCore::Set<platform::Label>;
 
-// Member d.index of a swatch set, its presses handed to press.
-platform::Rectangle& MakeSwatch(shell::MainWindow& w,
-                                shell::MainWindow::Set<platform::Rectangle>& set, int page,
-                                const platform::SwatchDesign& d, bool transparent,
-                                SwatchPress press);
+// Member d.index of a swatch set, without its handler.
+platform::Rectangle& PlaceSwatch(shell::WindowCore& w, Swatches& set, int page,
+                                 const platform::SwatchDesign& d, bool transparent);
+
+// Member d.index of a swatch set, its presses handed to the page's press handler.
+template <class Page>
+platform::Rectangle& MakeSwatch(shell::WindowCore& w, Swatches& set, int page,
+                                const platform::SwatchDesign& d, bool transparent, Page& owner,
+                                bool (Page::*press)(platform::Rectangle&, int, int)) {
+    auto& m = PlaceSwatch(w, set, page, d, transparent);
+    m.MouseDown = [&owner, &m, press](int x, int y) { return (owner.*press)(m, x, y); };
+    return m;
+}
 
 // Member d.index of a label set.
-platform::Label& MakeLabel(shell::MainWindow& w, shell::MainWindow::Set<platform::Label>& set,
-                           int page, const platform::LabelDesign& d);
+platform::Label& MakeLabel(shell::WindowCore& w, Labels& set, int page,
+                           const platform::LabelDesign& d);
 // The same with the text a column joins from its entries.
-platform::Label& MakeLabel(shell::MainWindow& w, shell::MainWindow::Set<platform::Label>& set,
-                           int page, platform::LabelDesign d, const std::string& text);
+platform::Label& MakeLabel(shell::WindowCore& w, Labels& set, int page, platform::LabelDesign d,
+                           const std::string& text);
 
 // A hidden name list with its rows.
-void MakeNameList(shell::MainWindow& w, platform::PopupMenu& list, int page,
+void MakeNameList(shell::WindowCore& w, platform::PopupMenu& list, int page,
                   platform::NameListDesign d, const std::string& rows);
 
 }  // namespace catalogues

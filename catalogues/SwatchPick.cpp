@@ -7,7 +7,7 @@
 #include "platform/System.h"
 #include "shell/Resources.h"
 
-using shell::MainWindow;
+using shell::WindowCore;
 
 namespace catalogues {
 
@@ -22,7 +22,7 @@ std::string RowText(platform::PopupMenu& list, int row) {
 
 }  // namespace
 
-void StartColorDrag(MainWindow& w, const platform::Rectangle& swatch) {
+void StartColorDrag(WindowCore& w, const platform::Rectangle& swatch) {
     // The mixer well makes the carrier when the window opens; a window built without the
     // tool strips still needs one for its drags.
     if (!w.MixPicture)
@@ -31,7 +31,7 @@ void StartColorDrag(MainWindow& w, const platform::Rectangle& swatch) {
     w.StartPictureDrag(swatch.Bounds(), w.MixPicture);
 }
 
-bool PickSwatch(MainWindow& w, const platform::ControlSet<platform::Rectangle>& set,
+bool PickSwatch(WindowCore& w, const platform::ControlSet<platform::Rectangle>& set,
                 platform::Rectangle& member, const PickRule& rule) {
     const int i = member.Index();
     if (set.Find(i) != &member)
@@ -46,12 +46,12 @@ bool PickSwatch(MainWindow& w, const platform::ControlSet<platform::Rectangle>& 
     // Raising the remembered swatches first keeps the new pick pressed, also when it is
     // the one they remember.
     w.ResetRA();
-    MainWindow::PressedBevel(member);
+    WindowCore::PressedBevel(member);
     if (rule.remembered >= 0) w.cIndex.at(size_t(rule.remembered)) = i;
     w.selectColor = member.FillColor();
     w.selectColor2 = w.selectColor;
     const std::string name = rule.pickedNames ? RowText(*rule.pickedNames, i) : rule.fixedName;
-    w.MixRA.SetFillColor(w.selectColor);
+    w.FillMixer(w.selectColor);
     w.SetColorCV();
     w.SetCripboard();
     w.ApplyToPreviewTarget(w.selectColor, name);

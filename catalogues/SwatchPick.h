@@ -3,13 +3,13 @@
 // the entry and spreads its colour through the window; a Shift-press drags the colour.
 #include "platform/Controls.h"
 #include "platform/ControlSet.h"
-#include "shell/MainWindow.h"
+#include "shell/WindowCore.h"
 
 namespace catalogues {
 
 // What one page's pick does differently from another's.
 struct PickRule {
-    int remembered = -1;                        // element of cIndex that keeps the index; -1: none
+    int remembered = -1;                         // element of cIndex that keeps the index; -1: none
     platform::PopupMenu* pickedNames = nullptr;  // row i: the name the preview shows
     const char* fixedName = "";                  // the name shown when there is no list
     platform::PopupMenu* spokenNames = nullptr;  // row i: the text spoken; nullptr: silent
@@ -18,10 +18,10 @@ struct PickRule {
 
 // The press handler of a swatch set's member. Returns false after starting a drag, true
 // after a pick. The member must belong to the set.
-bool PickSwatch(shell::MainWindow& w, const platform::ControlSet<platform::Rectangle>& set,
+bool PickSwatch(shell::WindowCore& w, const platform::ControlSet<platform::Rectangle>& set,
                 platform::Rectangle& member, const PickRule& rule);
 
 // Starts the colour drag of a Shift-press: the colour rides on the carrier MixPicture.
-void StartColorDrag(shell::MainWindow& w, const platform::Rectangle& swatch);
+void StartColorDrag(shell::WindowCore& w, const platform::Rectangle& swatch);
 
 }  // namespace catalogues

@@ -1,14 +1,15 @@
 // The RGB code fields: whatever is typed is held to 0..255 and sets its channel's
 // slider; the slider's own handler then rewrites the field and moves the rest.
+#include "editor/EditorPage.h"
+
 #include "editor/ColorModels.h"
-#include "shell/MainWindow.h"
 
-namespace shell {
+namespace editor {
 
-void MainWindow::RGBEF_TextChange(platform::TextField& field) {
+void EditorPage::RGBEF_TextChange(platform::TextField& field) {
     // What the user types is an edit of the RGB model, as a pushed colour is; the read-outs
     // written into these fields while another model is the source change nothing.
-    if (field.Typed()) SLChenged = int64_t(editor::ColorModel::RGB);
+    if (field.Typed()) w.SLChenged = int64_t(editor::ColorModel::RGB);
     const int k = field.Index();
     const editor::CodeNotation notation = editor::CodeFieldNotation(k);
     const editor::CodeFieldEntry typed = editor::ParseCodeField(field.Text(), notation);
@@ -21,6 +22,6 @@ void MainWindow::RGBEF_TextChange(platform::TextField& field) {
 }
 
 // Typing here needs an ASCII keyboard, not the Japanese input method.
-void MainWindow::RGBEF_GotFocus(platform::TextField&) { KeyScript(0); }
+void EditorPage::RGBEF_GotFocus(platform::TextField&) { w.KeyScript(0); }
 
-}  // namespace shell
+}  // namespace editor

@@ -1,15 +1,16 @@
 // The colour-space picture: the RGB cube in oblique projection, filled with the current
 // colour inside the mask, its edges at the black and the white corner, and a star at the
 // current colour's place. One picture is made when the view opens and redrawn in place.
+#include "editor/EditorPage.h"
+
 #include <algorithm>
 #include <array>
 #include <memory>
 
 #include "platform/Errors.h"
-#include "shell/MainWindow.h"
 #include "shell/Resources.h"
 
-namespace shell {
+namespace editor {
 
 using platform::Color;
 
@@ -59,7 +60,7 @@ int Coordinate(int64_t v) {
 
 }  // namespace
 
-void MainWindow::ColorCV_Open(platform::Canvas& canvas) {
+void EditorPage::ColorCV_Open(platform::Canvas& canvas) {
     BackPict = std::make_shared<platform::Picture>(kWidth, kHeight, true);
     if (const platform::PicturePtr& mask = resources::Mask())
         BackPict->ApplyMask(*mask);
@@ -70,17 +71,17 @@ void MainWindow::ColorCV_Open(platform::Canvas& canvas) {
     MakePicture(kFirstStarX, kFirstStarY);
 }
 
-void MainWindow::MakePicture(int64_t x, int64_t y) {
+void EditorPage::MakePicture(int64_t x, int64_t y) {
     if (!BackPict) throw platform::NilObjectException("BackPict does not exist yet");
     platform::Graphics& g = BackPict->GetGraphics();
-    g.SetDrawingColor(selectColor.Opaque());
+    g.SetDrawingColor(w.selectColor.Opaque());
     g.FillRect(0, 0, kWidth, kHeight);
     for (const Stroke& s : kBelowStar) Draw(g, s);
     g.SetDrawingColor(Color(0x000000));
     g.DrawString(kStar, Coordinate(x), Coordinate(y));
     for (const Stroke& s : kAboveStar) Draw(g, s);
     ColorCV.SetBackdrop(BackPict);
-    RGBRA(1).SetFillColor(selectColor);
+    RGBRA(1).SetFillColor(w.selectColor);
 }
 
-}  // namespace shell
+}  // namespace editor

@@ -1,16 +1,16 @@
 // The "RGB/CMY/HSV" page: its controls made from the page's design tables, with their
 // handlers, and the page background.
+#include "editor/EditorPage.h"
+
 #include <algorithm>
 #include <span>
 
 #include "editor/ColorModels.h"
 #include "editor/EditorDesign.h"
-#include "shell/MainWindow.h"
-#include "shell/Makers.h"
 
 namespace d = editor::design;
+using editor::EditorPage;
 using platform::Color;
-using shell::MainWindow;
 
 namespace {
 
@@ -52,19 +52,19 @@ void ApplySlider(platform::Slider& s, const d::SliderDesign& row, editor::Slider
 // One slider set of a colour model: its members, their designs and their handlers.
 struct SliderSet {
     editor::ColorModel model;
-    MainWindow::Set<platform::Slider> MainWindow::*set;
+    EditorPage::Set<platform::Slider> EditorPage::*set;
     std::span<const d::SliderDesign> rows;
-    bool (MainWindow::*mouseDown)(platform::Slider&, int, int);
-    void (MainWindow::*valueChanged)(platform::Slider&);
+    bool (EditorPage::*mouseDown)(platform::Slider&, int, int);
+    void (EditorPage::*valueChanged)(platform::Slider&);
 };
-constexpr SliderSet kRGBS = {editor::ColorModel::RGB, &MainWindow::RGBS, d::kRGBS,
-                             &MainWindow::RGBS_MouseDown, &MainWindow::RGBS_ValueChanged};
-constexpr SliderSet kCMYS = {editor::ColorModel::CMY, &MainWindow::CMYS, d::kCMYS,
-                             &MainWindow::CMYS_MouseDown, &MainWindow::CMYS_ValueChanged};
-constexpr SliderSet kHSVS = {editor::ColorModel::HSV, &MainWindow::HSVS, d::kHSVS,
-                             &MainWindow::HSVS_MouseDown, &MainWindow::HSVS_ValueChanged};
-constexpr SliderSet kLABS = {editor::ColorModel::Lab, &MainWindow::LABS, d::kLABS,
-                             &MainWindow::LABS_MouseDown, &MainWindow::LABS_ValueChanged};
+constexpr SliderSet kRGBS = {editor::ColorModel::RGB, &EditorPage::RGBS, d::kRGBS,
+                             &EditorPage::RGBS_MouseDown, &EditorPage::RGBS_ValueChanged};
+constexpr SliderSet kCMYS = {editor::ColorModel::CMY, &EditorPage::CMYS, d::kCMYS,
+                             &EditorPage::CMYS_MouseDown, &EditorPage::CMYS_ValueChanged};
+constexpr SliderSet kHSVS = {editor::ColorModel::HSV, &EditorPage::HSVS, d::kHSVS,
+                             &EditorPage::HSVS_MouseDown, &EditorPage::HSVS_ValueChanged};
+constexpr SliderSet kLABS = {editor::ColorModel::Lab, &EditorPage::LABS, d::kLABS,
+                             &EditorPage::LABS_MouseDown, &EditorPage::LABS_ValueChanged};
 
 }  // namespace
 
@@ -72,8 +72,9 @@ namespace editor {
 
 namespace {
 
-bool MakePPBack(MainWindow& w, int) {
-    auto& b = w.Place("PPBack", w.PPBack);
+bool MakePPBack(shell::WindowCore& w, int) {
+    EditorPage& page = w.Part<EditorPage>();
+    auto& b = w.Place("PPBack", page.PPBack);
     w.OnPage(b, d::kPage);
     b.SetBounds(d::kPPBack);
     b.SetBorderColor(Color(0x000000));
@@ -81,75 +82,82 @@ bool MakePPBack(MainWindow& w, int) {
     b.SetCorner(d::kPPBackCorner, d::kPPBackCorner);
     b.SetFillColor(Color(0xFFFFFF));
     b.SetTransparent(true);
-    b.MouseDown = [&w, &b](int x, int y) { return w.PPBack_MouseDown(b, x, y); };
-    b.Open = [&w, &b] { w.PPBack_Open(b); };
+    b.MouseDown = [&page, &b](int x, int y) { return page.PPBack_MouseDown(b, x, y); };
+    b.Open = [&page, &b] { page.PPBack_Open(b); };
     return true;
 }
 
-bool MakeColorCV(MainWindow& w, int) {
-    auto& c = w.Place("ColorCV", w.ColorCV);
+bool MakeColorCV(shell::WindowCore& w, int) {
+    EditorPage& page = w.Part<EditorPage>();
+    auto& c = w.Place("ColorCV", page.ColorCV);
     w.OnPage(c, d::kPage);
     c.SetBounds(d::kColorCV);
     c.SetTransparent(true);
-    c.Open = [&w, &c] { w.ColorCV_Open(c); };
+    c.Open = [&page, &c] { page.ColorCV_Open(c); };
     return true;
 }
 
-bool MakeCST(MainWindow& w, int index) {
+bool MakeCST(shell::WindowCore& w, int index) {
     const platform::LabelDesign* row = Heading(index);
     if (!row) return false;
+    EditorPage& page = w.Part<EditorPage>();
     auto& m = w.Place(w.CST, index);
     if (index == d::kHeadingInsidePPBack)
-        m.SetParent(&w.PPBack);
+        m.SetParent(&page.PPBack);
     else
         w.OnPage(m, d::kPage);
     m.ApplyDesign(*row);
     return true;
 }
 
-bool MakeRGBEF(MainWindow& w, int index) {
+bool MakeRGBEF(shell::WindowCore& w, int index) {
     const auto* row = Row(d::kRGBEF, index);
     if (!row) return false;
-    auto& m = w.Place(w.RGBEF, index);
+    EditorPage& page = w.Part<EditorPage>();
+    auto& m = w.Place(page.RGBEF, index);
     w.OnPage(m, d::kPage);
     ApplyField(m, *row, true, true);
-    m.TextChange = [&w, &m] { w.RGBEF_TextChange(m); };
-    m.GotFocus = [&w, &m] { w.RGBEF_GotFocus(m); };
+    m.TextChange = [&page, &m] { page.RGBEF_TextChange(m); };
+    m.GotFocus = [&page, &m] { page.RGBEF_GotFocus(m); };
     return true;
 }
 
-bool MakeCMYEF(MainWindow& w, int index) {
+bool MakeCMYEF(shell::WindowCore& w, int index) {
     const auto* row = Row(d::kCMYEF, index);
     if (!row) return false;
-    auto& m = w.Place(w.CMYEF, index);
+    EditorPage& page = w.Part<EditorPage>();
+    auto& m = w.Place(page.CMYEF, index);
     w.OnPage(m, d::kPage);
     ApplyField(m, *row, false, true);
     m.SetAllowFocusRing(index != d::kCMYEFWithoutFocusRing);
     return true;
 }
 
-bool MakeHSVEF(MainWindow& w, int index) {
+bool MakeHSVEF(shell::WindowCore& w, int index) {
     const auto* row = Row(d::kHSVEF, index);
     if (!row) return false;
-    auto& m = w.Place(w.HSVEF, index);
+    EditorPage& page = w.Part<EditorPage>();
+    auto& m = w.Place(page.HSVEF, index);
     w.OnPage(m, d::kPage);
     ApplyField(m, *row, false, false);
     return true;
 }
 
-bool MakeLABEF(MainWindow& w, int index) {
+bool MakeLABEF(shell::WindowCore& w, int index) {
     const auto* row = Row(d::kLABEF, index);
     if (!row) return false;
-    auto& m = w.Place(w.LABEF, index);
+    EditorPage& page = w.Part<EditorPage>();
+    auto& m = w.Place(page.LABEF, index);
     w.OnPage(m, d::kPage);
     ApplyField(m, *row, false, true);
     return true;
 }
 
-bool MakeScaleCV(MainWindow& w, int index) {
+bool MakeScaleCV(shell::WindowCore& w, int index) {
     const auto* row = Row(d::kScaleCV, index);
     if (!row) return false;
-    auto& m = w.Place(w.ScaleCV, index);
+    EditorPage& page = w.Part<EditorPage>();
+    auto& m = w.Place(page.ScaleCV, index);
     m.SetBackdrop(row->picture());
     w.OnPage(m, d::kPage);
     m.SetBounds(row->rect);
@@ -158,27 +166,29 @@ bool MakeScaleCV(MainWindow& w, int index) {
     return true;
 }
 
-bool MakeRGBRA(MainWindow& w, int index) {
+bool MakeRGBRA(shell::WindowCore& w, int index) {
     const auto* row = Row(d::kRGBRA, index);
     if (!row) return false;
-    auto& m = w.Place(w.RGBRA, index);
+    EditorPage& page = w.Part<EditorPage>();
+    auto& m = w.Place(page.RGBRA, index);
     w.OnPage(m, d::kPage);
     m.ApplyDesign(*row);
     m.SetTransparent(true);
-    m.MouseDown = [&w, &m](int x, int y) { return w.RGBRA_MouseDown(m, x, y); };
-    m.MouseUp = [&w, &m](int x, int y) { w.RGBRA_MouseUp(m, x, y); };
+    m.MouseDown = [&page, &m](int x, int y) { return page.RGBRA_MouseDown(m, x, y); };
+    m.MouseUp = [&page, &m](int x, int y) { page.RGBRA_MouseUp(m, x, y); };
     return true;
 }
 
 template <const SliderSet& s>
-bool MakeSlider(MainWindow& w, int index) {
+bool MakeSlider(shell::WindowCore& w, int index) {
     const auto* row = Row(s.rows, index);
     if (!row) return false;
-    auto& m = w.Place(w.*s.set, index);
+    EditorPage& page = w.Part<EditorPage>();
+    auto& m = w.Place(page.*s.set, index);
     w.OnPage(m, d::kPage);
     ApplySlider(m, *row, editor::SliderRangeOf(s.model, index));
-    m.MouseDown = [&w, &m](int x, int y) { return (w.*s.mouseDown)(m, x, y); };
-    m.ValueChanged = [&w, &m] { (w.*s.valueChanged)(m); };
+    m.MouseDown = [&page, &m](int x, int y) { return (page.*s.mouseDown)(m, x, y); };
+    m.ValueChanged = [&page, &m] { (page.*s.valueChanged)(m); };
     // A wheel or key change makes the slider's model the source, as a press does.
     m.UserChange = [&w] { w.SLChenged = int64_t(s.model); };
     return true;
@@ -198,13 +208,13 @@ shell::MakerTable Makers() { return kMakers; }
 
 }  // namespace editor
 
-namespace shell {
+namespace editor {
 
 // The page background takes every press that no control of the page takes, so that a
 // press there neither drags the window nor restarts the eyedropper's capture.
-bool MainWindow::PPBack_MouseDown(platform::RoundRectangle&, int, int) { return true; }
+bool EditorPage::PPBack_MouseDown(platform::RoundRectangle&, int, int) { return true; }
 
 // Only the rounded border shows; the page shows through the fill.
-void MainWindow::PPBack_Open(platform::RoundRectangle& r) { r.SetFillColor(Color(0xFF000000u)); }
+void EditorPage::PPBack_Open(platform::RoundRectangle& r) { r.SetFillColor(Color(0xFF000000u)); }
 
-}  // namespace shell
+}  // namespace editor

@@ -26,6 +26,8 @@ public:
 
     void SetVersion(int major, int minor, int revision);
     std::string Version() const;
+    // The standard About panel: the program's name and version, not modal.
+    void ShowAboutPanel();
     void SetMenuBar(MenuBar* bar) { menuBar_ = bar; }
     MenuBar* GetMenuBar() const { return menuBar_; }
 

@@ -56,14 +56,6 @@ bool Control::Shown() const {
     return true;
 }
 
-void* Control::NativeHandle() {
-    if (!native_) {
-        native_ = std::make_unique<NativeView>();
-        native_->control = this;
-    }
-    return native_.get();
-}
-
 void Control::AddMenuHandler(const std::string& itemName, std::function<bool()> handler) {
     menuHandlers_[itemName] = std::move(handler);
 }

@@ -81,9 +81,6 @@ public:
     bool HandleMenu(const std::string& itemName);  // false if no handler took it
     bool HasMenuHandler(const std::string& itemName) const { return menuHandlers_.count(itemName) > 0; }
 
-    // The native handle the runtime stand-in sends messages to (see Native.h).
-    void* NativeHandle();
-
     // Layer use.
     virtual bool HandlesPress() const { return bool(MouseDown); }
     virtual void Paint(QPainter&) {}
@@ -119,7 +116,6 @@ private:
     Window* window_ = nullptr;
     uint32_t order_ = 0;
     std::string tooltip_;
-    std::unique_ptr<struct NativeView> native_;
 };
 
 }  // namespace platform

@@ -13,37 +13,15 @@
 #include <Qt>
 
 #include "platform/Control.h"
-#include "platform/Native.h"
 #include "platform/Window.h"
 
 namespace platform {
-
-// Anything a native handle can point at.
-struct NativeObject {
-    virtual ~NativeObject() = default;
-    virtual native::Reply Receive(const std::string& selector, std::initializer_list<native::Arg> args);
-};
-
-// The native side of a control or a window (one of the two is set), or a control's cell.
-struct NativeView : NativeObject {
-    Control* control = nullptr;
-    Window* window = nullptr;
-    bool isCell = false;
-    std::unique_ptr<NativeView> cell;
-    // Window state the runtime keeps.
-    Color background{0xFFFFFF};
-    bool opaque = true;
-    bool movable = false;
-    native::Reply Receive(const std::string& selector, std::initializer_list<native::Arg> args) override;
-};
 
 namespace detail {
 void InvalidateRect(Window* window, const Rect& r);
 // The modifiers of the press being dispatched, for that press's own handler code only:
 // nothing inside an event loop that the handler runs (a modal dialog, a drag) sees them.
 std::optional<Qt::KeyboardModifiers> PressModifiers();
-// True where the display blends translucent windows with what lies below.
-bool Compositing();
 // Picture bytes of the clipboard in a named format (as a screen capture comes, PNG), decoded
 // into the pixels a Picture keeps. Read by name: left to guess, the reader would load every
 // image plugin to ask each whether it knows the data.

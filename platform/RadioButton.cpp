@@ -56,9 +56,10 @@ void RadioButton::SetFont(const FontSpec& f) {
     impl_->font = f;
     StyleRadio(*impl_);
 }
-void RadioButton::SetSmall(bool small) {
-    impl_->small = small;
+void RadioButton::SetControlSize(ControlSize size) {
+    impl_->small = size != ControlSize::Regular;
     StyleRadio(*impl_);
+    SetFont({.size = size == ControlSize::Regular ? 13 : 11});
 }
 bool RadioButton::Value() const { return impl_->value; }
 

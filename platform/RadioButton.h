@@ -10,6 +10,9 @@ class QWidget;
 
 namespace platform {
 
+// The sizes of a control, each with its system font: regular 13 points, the others 11.
+enum class ControlSize { Regular, Small, Mini };
+
 class RadioButton : public Control {
 public:
     RadioButton();
@@ -27,8 +30,8 @@ public:
     QWidget* MadeWidget() const override;
     void Attach(Window& window, const std::string& name, QWidget* surface) override;
     void UpdateShown() override;
-    // Layer use: the small control size.
-    void SetSmall(bool small);
+    // The button's size; its caption takes the system font of that size.
+    void SetControlSize(ControlSize size);
 
 protected:
     void GeometryChanged() override;

@@ -12,6 +12,7 @@ void Rectangle::SetFillColor(Color c) {
     if (fill_ == c) return;
     fill_ = c;
     Invalidate();
+    if (FillChanged) FillChanged();
 }
 void Rectangle::SetTopLeftColor(Color c) {
     if (topLeft_ == c) return;

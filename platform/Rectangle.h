@@ -24,6 +24,10 @@ public:
     void SetBorderWidth(int w);
 
     void ApplyDesign(const SwatchDesign& d);
+
+    // The fill colour has changed.
+    std::function<void()> FillChanged;
+
     void Paint(QPainter& p) override;
 
 private:

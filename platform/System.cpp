@@ -89,6 +89,8 @@ void SetPointingHandCursor() { QGuiApplication::setOverrideCursor(Qt::PointingHa
 Color LightBevelColor() { return FromQColor(QApplication::palette().color(QPalette::Light)); }
 Color DarkBevelColor() { return FromQColor(QApplication::palette().color(QPalette::Dark)); }
 
+Color DarkGrayColor() { return Color(0x555555); }
+
 }  // namespace System
 
 }  // namespace platform

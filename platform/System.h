@@ -40,6 +40,8 @@ int ScreenHeight(int screen = 0);
 void SetPointingHandCursor();
 Color LightBevelColor();
 Color DarkBevelColor();
+// The system's dark grey, the background of a read-out field.
+Color DarkGrayColor();
 }  // namespace System
 
 }  // namespace platform

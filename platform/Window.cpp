@@ -212,7 +212,6 @@ struct Window::Impl {
     explicit Impl(Window& w) : top(w), surface(new SurfaceWidget(w)) { top.setCentralWidget(surface); }
     TopLevelWindow top;
     SurfaceWidget* surface;
-    std::unique_ptr<NativeView> native;
     int width = 920, height = 870;
     std::optional<QPoint> position;
 };
@@ -543,14 +542,6 @@ void Window::PageChanged() {
     for (Control* c : controls_)
         if (c->IsNative()) c->UpdateShown();
     impl_->surface->update();
-}
-
-void* Window::NativeHandle() {
-    if (!impl_->native) {
-        impl_->native = std::make_unique<NativeView>();
-        impl_->native->window = this;
-    }
-    return impl_->native.get();
 }
 
 // The painted control a press at (x, y) goes to: the topmost shown, enabled one that

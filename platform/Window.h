@@ -52,6 +52,12 @@ public:
     void SetBackdrop(PicturePtr picture);
     // Where no compositor blends translucency, this is what the background shows.
     void SetBackgroundColor(Color c, bool opaque);
+    // A translucent background, blended with what lies below where a compositor runs, and
+    // shown as it would look over a white desktop where none does. The window then reports
+    // itself not opaque, with that background.
+    void SetTranslucentBackground(Color c);
+    bool Opaque() const { return opaque_; }
+    Color BackgroundColor() const { return background_; }
 
     void SetMenuBar(MenuBar* bar);
     void AddMenuHandler(const std::string& itemName, std::function<bool()> handler);
@@ -96,8 +102,6 @@ public:
     bool Opening() const { return opening_; }
     void SeatWidget(const Control& control, QWidget* widget);
 
-    void* NativeHandle();
-
     // Window events.
     virtual void Event_Open() {}
     virtual void Event_Close() {}
@@ -135,6 +139,8 @@ private:
     DragStart lastDrag_;
     bool opening_ = false;
     mutable bool centering_ = false;
+    Color background_{0xFFFFFF};
+    bool opaque_ = true;
     void PlaceCentered() const;
 };
 

@@ -6,11 +6,11 @@
 
 namespace shell {
 
-class MainWindow;
+class WindowCore;
 
 // Makes member index of the set (-1: the single control) with its design values and then its
 // handlers; false when that member is not one of this folder's.
-using Maker = bool (*)(MainWindow& w, int index);
+using Maker = bool (*)(WindowCore& w, int index);
 
 struct MakerRow {
     std::string_view set;
@@ -22,22 +22,3 @@ using MakerTable = std::span<const MakerRow>;
 MakerTable Makers();
 
 }  // namespace shell
-
-namespace editor {
-shell::MakerTable Makers();
-}
-namespace tools {
-shell::MakerTable Makers();
-}
-namespace colorname {
-shell::MakerTable Makers();
-}
-namespace jisenglish {
-shell::MakerTable Makers();
-}
-namespace jisjapanese {
-shell::MakerTable Makers();
-}
-namespace french {
-shell::MakerTable Makers();
-}

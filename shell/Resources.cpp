@@ -62,10 +62,10 @@ fs::path ResourcesFolder() {
     return exe.parent_path().parent_path() / "Resources";
 }
 
-#define TW_PICTURE(Name, File)                  \
-    const platform::PicturePtr& Name() {        \
-        static PictureResource r(File);         \
-        return r.Get();                         \
+#define TW_PICTURE(Name, File)           \
+    const platform::PicturePtr& Name() { \
+        static PictureResource r(File);  \
+        return r.Get();                  \
     }
 TW_PICTURE(RScale0, "RScale0.png")
 TW_PICTURE(GScale0, "GScale0.png")
@@ -96,10 +96,10 @@ TW_PICTURE(Spoit11, "Spoit11.png")
 TW_PICTURE(empty, "empty.png")
 #undef TW_PICTURE
 
-#define TW_SOUND(Name, File)            \
-    const SoundPtr& Name() {            \
-        static SoundResource r(File);   \
-        return r.Get();                 \
+#define TW_SOUND(Name, File)          \
+    const SoundPtr& Name() {          \
+        static SoundResource r(File); \
+        return r.Get();               \
     }
 TW_SOUND(Click, "Click.aiff")
 TW_SOUND(Regist, "Regist.aiff")

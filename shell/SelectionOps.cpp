@@ -3,67 +3,82 @@
 #include "platform/InputSource.h"
 #include "platform/System.h"
 #include "platform/audio/Speech.h"
-#include "shell/MainWindow.h"
+#include "shell/WindowCore.h"
 
 namespace shell {
 
 namespace {
 
 // A set whose page is not built has no members; the pick goes on without it.
-void Raise(const platform::ControlSet<platform::Rectangle>& set, int64_t index) {
-    if (set.Bound() == 0) return;
-    MainWindow::RaisedBevel(set(int(index)));
+void Raise(const platform::ControlSet<platform::Rectangle>* set, int64_t index) {
+    if (!set || set->Bound() == 0) return;
+    WindowCore::RaisedBevel((*set)(int(index)));
 }
 
 }  // namespace
 
-void MainWindow::PressedBevel(platform::Rectangle& r) {
+void WindowCore::PressedBevel(platform::Rectangle& r) {
     r.SetTopLeftColor(platform::System::DarkBevelColor());
     r.SetBottomRightColor(platform::System::LightBevelColor());
 }
 
-void MainWindow::RaisedBevel(platform::Rectangle& r) {
+void WindowCore::RaisedBevel(platform::Rectangle& r) {
     r.SetTopLeftColor(platform::System::LightBevelColor());
     r.SetBottomRightColor(platform::System::DarkBevelColor());
 }
 
-void MainWindow::ResetRA() {
-    Raise(CRA, cIndex[0]);
-    Raise(ERA, cIndex[1]);
-    Raise(JRA, cIndex[2]);
-    Raise(WRA, cIndex[3]);
-    Raise(MRA, cIndex[4]);
-    Raise(FRA, cIndex[5]);
-    Raise(RGBRA, 0);
-    Raise(RGBRA, 1);
+void WindowCore::ResetRA() {
+    for (size_t element = 0; element < remembered_.size(); ++element)
+        Raise(remembered_[element], cIndex[element]);
+    if (editor_) editor_->RaiseSwatchButtons();
 }
 
-void MainWindow::ChangeColorCV(Color colour) {
+void WindowCore::ChangeColorCV(Color colour) {
     SLChenged = 0;
-    if (RGBS.Bound() == 0) return;
-    RGBS(0).SetValue(colour.Red());
-    RGBS(1).SetValue(colour.Green());
-    RGBS(2).SetValue(colour.Blue());
+    if (editor_) editor_->SetRGBSliders(colour);
 }
 
-void MainWindow::SetColorCV() {
+void WindowCore::SetColorCV() {
     ChangeColorCV(selectColor);
-    if (RGBRA.Bound() == 0) return;
-    RGBRA(0).SetFillColor(selectColor);
-    RGBRA(1).SetFillColor(selectColor);
+    FillSwatchButtons(selectColor);
 }
 
-void MainWindow::SetCripboard() {
-    if (spoitFlag) return;
+void WindowCore::SetCripboard() {
+    if (eyedropper_ && eyedropper_->On()) return;
     platform::Clipboard::SetText(platform::ColorCode(selectColor));
 }
 
-void MainWindow::SpeakColor(const std::string& text, platform::Language latin) {
+void WindowCore::FillMixer(Color colour) {
+    if (mixer_) mixer_->Fill(colour);
+}
+
+void WindowCore::FillSwatchButtons(Color colour) {
+    if (editor_) editor_->FillSwatchButtons(colour);
+}
+
+void WindowCore::ApplyToPreviewTarget(Color colour, const std::string& name) {
+    const std::string code = platform::ColorCode(colour);
+    if (RB(0).Value()) {
+        PaletRA.SetFillColor(colour);
+        HSt(0).SetText(code);
+        EF(0).SetText(name);
+    } else if (RB(1).Value()) {
+        for (int i = 0; i < 3; ++i) SST(i).SetTextColor(colour);
+        EF(1).SetText(name);
+        HSt(1).SetText(code);
+    } else if (RB(2).Value()) {
+        for (int i = 0; i < 3; ++i) Ln(i).SetFillColor(colour);
+        EF(2).SetText(name);
+        HSt(2).SetText(code);
+    }
+}
+
+void WindowCore::SpeakColor(const std::string& text, platform::Language latin) {
     if (!speaking) return;
     platform::Speech::Speak(text, latin);
 }
 
-void MainWindow::KeyScript(int64_t selector) {
+void WindowCore::KeyScript(int64_t selector) {
     namespace input = platform::input;
     input::SourceRef source = selector == 0 ? input::CopyCurrentASCIICapableKeyboardInputSource()
                                             : input::CopyInputSourceForLanguage("ja");

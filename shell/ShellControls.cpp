@@ -2,12 +2,11 @@
 // the speech button, with their design values and handlers.
 #include <array>
 
-#include "platform/ColorCode.h"
 #include "platform/Design.h"
-#include "shell/MainWindow.h"
+#include "platform/System.h"
 #include "shell/Makers.h"
-#include "shell/Module1.h"
 #include "shell/Resources.h"
+#include "shell/WindowCore.h"
 
 using platform::Align;
 using platform::Color;
@@ -87,7 +86,7 @@ namespace shell {
 
 namespace {
 
-bool MakeTP(MainWindow& w, int) {
+bool MakeTP(WindowCore& w, int) {
     w.Place("TP", w.TP);
     w.TP.SetBounds({34, 120, 850, 680});
     w.TP.SetTabDefinition({"ColorName", "JIS(英語)", "JIS(日本)", "JIS(フランス)", "RGB/CMY/HSV"});
@@ -99,7 +98,7 @@ bool MakeTP(MainWindow& w, int) {
     return true;
 }
 
-bool MakeDelayTimer(MainWindow& w, int) {
+bool MakeDelayTimer(WindowCore& w, int) {
     w.Place("DelayTimer", w.DelayTimer);
     w.DelayTimer.SetPeriod(4000);
     w.DelayTimer.SetRunMode(platform::Timer::Single);
@@ -107,7 +106,7 @@ bool MakeDelayTimer(MainWindow& w, int) {
     return true;
 }
 
-bool MakePaletRA(MainWindow& w, int) {
+bool MakePaletRA(WindowCore& w, int) {
     w.Place("PaletRA", w.PaletRA);
     w.PaletRA.SetBounds({257, 19, 400, 100});
     w.PaletRA.SetFillColor(Color(0xFFFFFF));
@@ -123,7 +122,7 @@ bool Within(const Table& table, int index) {
     return index >= 0 && size_t(index) < table.size();
 }
 
-bool MakeSST(MainWindow& w, int index) {
+bool MakeSST(WindowCore& w, int index) {
     if (!Within(kSST, index)) return false;
     const SampleText& d = kSST[size_t(index)];
     auto& m = w.Place(w.SST, index);
@@ -137,7 +136,7 @@ bool MakeSST(MainWindow& w, int index) {
     return true;
 }
 
-bool MakeLn(MainWindow& w, int index) {
+bool MakeLn(WindowCore& w, int index) {
     if (!Within(kLn, index)) return false;
     auto& m = w.Place(w.Ln, index);
     m.SetParent(&w.PaletRA);
@@ -149,14 +148,14 @@ bool MakeLn(MainWindow& w, int index) {
     return true;
 }
 
-bool MakeGB(MainWindow& w, int) {
+bool MakeGB(WindowCore& w, int) {
     w.Place("GB", w.GB);
     w.GB.SetBounds({55, 31, 70, 70});
     w.GB.SetTransparent(true);
     return true;
 }
 
-bool MakeRB(MainWindow& w, int index) {
+bool MakeRB(WindowCore& w, int index) {
     if (!Within(kRB, index)) return false;
     const Radio& d = kRB[size_t(index)];
     auto& m = w.Place(w.RB, index);
@@ -171,7 +170,7 @@ bool MakeRB(MainWindow& w, int index) {
     return true;
 }
 
-bool MakeEF(MainWindow& w, int index) {
+bool MakeEF(WindowCore& w, int index) {
     if (!Within(kEF, index)) return false;
     const NameField& d = kEF[size_t(index)];
     auto& m = w.Place(w.EF, index);
@@ -189,13 +188,13 @@ bool MakeEF(MainWindow& w, int index) {
     return true;
 }
 
-bool MakeHSt(MainWindow& w, int index) {
+bool MakeHSt(WindowCore& w, int index) {
     if (!Within(kHSt, index)) return false;
     w.Place(w.HSt, index).ApplyDesign(kHSt[size_t(index)]);
     return true;
 }
 
-bool MakeSpeaker(MainWindow& w, int) {
+bool MakeSpeaker(WindowCore& w, int) {
     auto& s = w.Place("Speaker", w.Speaker);
     s.SetBackdrop(resources::Speaker1());
     s.SetBounds({745, 13, 32, 32});
@@ -207,7 +206,7 @@ bool MakeSpeaker(MainWindow& w, int) {
     return true;
 }
 
-bool MakeCST(MainWindow& w, int index) {
+bool MakeCST(WindowCore& w, int index) {
     if (index != kSpeakHint.index) return false;
     w.Place(w.CST, index).ApplyDesign(kSpeakHint);
     return true;
@@ -228,70 +227,48 @@ MakerTable Makers() { return kMakers; }
 
 // Preview palette.
 
-void MainWindow::ApplyToPreviewTarget(Color colour, const std::string& name) {
-    const std::string code = platform::ColorCode(colour);
-    if (RB(0).Value()) {
-        PaletRA.SetFillColor(colour);
-        HSt(0).SetText(code);
-        EF(0).SetText(name);
-    } else if (RB(1).Value()) {
-        for (int i = 0; i < 3; ++i) SST(i).SetTextColor(colour);
-        EF(1).SetText(name);
-        HSt(1).SetText(code);
-    } else if (RB(2).Value()) {
-        for (int i = 0; i < 3; ++i) Ln(i).SetFillColor(colour);
-        EF(2).SetText(name);
-        HSt(2).SetText(code);
-    }
-}
-
-bool MainWindow::SST_MouseDown(platform::Label&, int, int) {
+bool WindowCore::SST_MouseDown(platform::Label&, int, int) {
     RB(0).SetValue(false);
     RB(1).SetValue(true);
     RB(2).SetValue(false);
     return true;
 }
 
-void MainWindow::RB_Action(platform::RadioButton& button) {
+void WindowCore::RB_Action(platform::RadioButton& button) {
     static constexpr const char* kWords[] = {"BackGround", "Text", "Line"};
     if (button.Index() >= 0 && button.Index() < 3) SpeakColor(kWords[button.Index()]);
 }
 
-void MainWindow::RB_Open(platform::RadioButton& button) {
-    Module1::SetControlSize(button, Module1::Small);
+void WindowCore::RB_Open(platform::RadioButton& button) {
+    button.SetControlSize(platform::ControlSize::Small);
 }
 
-void MainWindow::EF_Open(platform::TextField& field) {
-    using platform::native::Send;
-    auto grey = Send(Module1::NSClassFromString("NSColor"), "darkGrayColor").object;
-    Send(field.NativeHandle(), "setBackgroundColor:", {grey});
-    Send(field.NativeHandle(), "setBezelStyle:", {1});
+void WindowCore::ReadOutLook(platform::TextField& field) {
+    field.SetBackgroundColor(platform::System::DarkGrayColor());
+    // The rounded bezel shows as the field's own frame.
+    field.SetHasBorder(true);
 }
+
+void WindowCore::EF_Open(platform::TextField& field) { ReadOutLook(field); }
 
 // Speech button.
 
-bool MainWindow::Speaker_MouseDown(platform::Canvas& canvas, int, int) {
+bool WindowCore::Speaker_MouseDown(platform::Canvas& canvas, int, int) {
     speaking = !speaking;
     canvas.SetBackdrop(speaking ? resources::Speaker01() : resources::Speaker11());
     return true;
 }
 
-void MainWindow::Speaker_MouseUp(platform::Canvas& canvas, int, int) {
+void WindowCore::Speaker_MouseUp(platform::Canvas& canvas, int, int) {
     canvas.SetBackdrop(speaking ? resources::Speaker01() : resources::Speaker11());
 }
 
-void MainWindow::Speaker_MouseEnter(platform::Canvas& canvas) {
+void WindowCore::Speaker_MouseEnter(platform::Canvas& canvas) {
     canvas.SetBackdrop(speaking ? resources::Speaker01() : resources::Speaker11());
 }
 
-void MainWindow::Speaker_MouseExit(platform::Canvas& canvas) {
+void WindowCore::Speaker_MouseExit(platform::Canvas& canvas) {
     canvas.SetBackdrop(speaking ? resources::Speaker0() : resources::Speaker1());
-}
-
-// The ColorName entry 141 is what the first ResetRA raises.
-void MainWindow::TP_Open() {
-    MakeWebSafePalette();
-    cIndex[0] = 141;
 }
 
 }  // namespace shell

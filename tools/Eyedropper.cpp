@@ -1,5 +1,7 @@
 // The eyedropper: its switch, the capture that Snapgrab hands over, the 30 ms sampling tick
 // with its close-up and read-outs, and the caught-colour swatch.
+#include "tools/Eyedropper.h"
+
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -7,14 +9,11 @@
 #include "platform/ColorCode.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
-#include "platform/Native.h"
 #include "platform/System.h"
-#include "shell/MainWindow.h"
-#include "shell/Module1.h"
 #include "shell/Resources.h"
 #include "tools/CloseUp.h"
 
-namespace shell {
+namespace tools {
 
 using platform::Color;
 using platform::Picture;
@@ -68,18 +67,33 @@ std::string NewToken() {
 
 }  // namespace
 
-void MainWindow::Snapgrab() {
+void Eyedropper::WindowOpened() {
+    screenPicture = std::make_shared<Picture>(platform::System::ScreenWidth(0),
+                                              platform::System::ScreenHeight(0), true);
+    spoitFlag = false;
+}
+
+void Eyedropper::BackgroundPressed() {
+    if (!spoitFlag) return;
+    Snapgrab();
+    // The fresh capture is read as after switching on, instead of taking the clipboard for
+    // nothing.
+    ColorTimer1.SetRunMode(platform::Timer::Single);
+}
+
+void Eyedropper::Snapgrab() {
     // The older one's picture is superseded: a read of it already under way goes on.
     if (snapgrab) snapgrab->End();
     // Start reports a missing or unstartable Snapgrab; the eyedropper goes on with
     // whatever the screen picture holds.
     snapgrabToken = NewToken();
-    snapgrab = platform::CaptureHelper::Start(platform::Files::FolderForEmptyPath() / "Snapgrab.app", snapgrabToken);
+    snapgrab = platform::CaptureHelper::Start(
+        platform::Files::FolderForEmptyPath() / "Snapgrab.app", snapgrabToken);
 }
 
 // Switch.
 
-bool MainWindow::SpoitCV_MouseDown(platform::Canvas& c, int, int) {
+bool Eyedropper::SpoitCV_MouseDown(platform::Canvas& c, int, int) {
     if (!spoitFlag) {
         spoitFlag = true;
         c.SetBackdrop(resources::Spoit01());
@@ -98,43 +112,45 @@ bool MainWindow::SpoitCV_MouseDown(platform::Canvas& c, int, int) {
     return true;
 }
 
-void MainWindow::SpoitCV_MouseUp(platform::Canvas& c, int, int) {
+void Eyedropper::SpoitCV_MouseUp(platform::Canvas& c, int, int) {
     if (spoitFlag) {
         c.SetBackdrop(resources::Spoit01());
     } else {
         c.SetBackdrop(resources::Spoit11());
         MouseCV.SetBackdrop(BlankCloseUp());
     }
-    SetCripboard();
+    w.SetCripboard();
 }
 
-void MainWindow::SpoitCV_MouseEnter(platform::Canvas& c) {
+void Eyedropper::SpoitCV_MouseEnter(platform::Canvas& c) {
     c.SetBackdrop(spoitFlag ? resources::Spoit01() : resources::Spoit11());
 }
 
-void MainWindow::SpoitCV_MouseExit(platform::Canvas& c) {
+void Eyedropper::SpoitCV_MouseExit(platform::Canvas& c) {
     c.SetBackdrop(spoitFlag ? resources::Spoit0() : resources::Spoit1());
 }
 
-void MainWindow::ColorTimer1_Action(platform::Timer&) {
+void Eyedropper::ColorTimer1_Action(platform::Timer&) {
     // The sampling goes on meanwhile, on what the screen picture already holds.
     screenShotRead = std::make_unique<platform::CaptureRead>(snapgrab, snapgrabToken);
     TakeScreenShot();
     ColorTimer.SetRunMode(platform::Timer::Multiple);
 }
 
-void MainWindow::TakeScreenShot() {
+void Eyedropper::TakeScreenShot() {
     if (!screenShotRead || !screenShotRead->Done()) return;
     if (const PicturePtr shot = screenShotRead->Take()) {
         // Snapgrab hands over one pixel per point; a smaller picture covers only the top left.
         // One that covers the whole screen picture (all of the display's screens, perhaps)
         // is taken as it is: drawing 8K of it would hold up the window.
-        if (screenPicture && shot->Width() >= screenPicture->Width() && shot->Height() >= screenPicture->Height())
+        if (screenPicture && shot->Width() >= screenPicture->Width() &&
+            shot->Height() >= screenPicture->Height())
             screenPicture = shot;
         else if (screenPicture)
             screenPicture->GetGraphics().DrawPicture(*shot, 0, 0);
     } else {
-        platform::Report("eyedropper: no picture of the screen from Snapgrab (" + screenShotRead->Failure() +
+        platform::Report("eyedropper: no picture of the screen from Snapgrab (" +
+                         screenShotRead->Failure() +
                          "): the readings keep to what the last capture showed");
     }
     screenShotRead.reset();
@@ -142,7 +158,7 @@ void MainWindow::TakeScreenShot() {
 
 // Sampling.
 
-void MainWindow::ColorTimer_Action(platform::Timer&) {
+void Eyedropper::ColorTimer_Action(platform::Timer&) {
     TakeScreenShot();
     const auto [x, y] = platform::System::MousePosition();
     const int width = screenPicture ? screenPicture->Width() : 0;
@@ -170,41 +186,37 @@ void MainWindow::ColorTimer_Action(platform::Timer&) {
     MouseRA.SetFillColor(SystemColor);
 
     if (!platform::Keyboard::OptionKey()) return;
-    selectColor = SystemColor;
+    w.selectColor = SystemColor;
     for (int i = 0; i < 3; ++i) CEF(3 + i).SetText(codes[size_t(i)]);
     MouseRA1.SetFillColor(SystemColor);
     // Straight to the clipboard: SetCripboard stays silent while the eyedropper is on.
     platform::Clipboard::SetText(CEF(0).Text() + CEF(1).Text() + CEF(2).Text());
 }
 
-bool MainWindow::MouseRA_MouseDown(platform::Rectangle&, int, int) { return true; }
+bool Eyedropper::MouseRA_MouseDown(platform::Rectangle&, int, int) { return true; }
 
 // The caught colour.
 
-bool MainWindow::MouseRA1_MouseDown(platform::Rectangle& r, int, int) {
-    RaisedBevel(r);
+bool Eyedropper::MouseRA1_MouseDown(platform::Rectangle& r, int, int) {
+    w.RaisedBevel(r);
     resources::Play(resources::Click());
-    SetColorCV();
-    SetCripboard();
+    w.SetColorCV();
+    w.SetCripboard();
     // The caught colour by its own name; a colour picked since the catch by its code.
-    const std::string name = selectColor == r.FillColor() ? "SpoitColor" : platform::ColorCode(selectColor);
-    ApplyToPreviewTarget(selectColor, name);
+    const std::string name =
+        w.selectColor == r.FillColor() ? "SpoitColor" : platform::ColorCode(w.selectColor);
+    w.ApplyToPreviewTarget(w.selectColor, name);
     return true;
 }
 
-void MainWindow::MouseRA1_MouseUp(platform::Rectangle& r, int, int) { PressedBevel(r); }
+void Eyedropper::MouseRA1_MouseUp(platform::Rectangle& r, int, int) { w.PressedBevel(r); }
 
-void MainWindow::MouseRA1_MouseExit(platform::Rectangle&) {}
+void Eyedropper::MouseRA1_MouseExit(platform::Rectangle&) {}
 
 // Looks.
 
-void MainWindow::CEF_Open(platform::TextField& field) {
-    using platform::native::Send;
-    auto grey = Send(Module1::NSClassFromString("NSColor"), "darkGrayColor").object;
-    Send(field.NativeHandle(), "setBackgroundColor:", {grey});
-    Send(field.NativeHandle(), "setBezelStyle:", {1});
-}
+void Eyedropper::CEF_Open(platform::TextField& field) { w.ReadOutLook(field); }
 
-void MainWindow::MouseCVRA_Open(platform::Rectangle& r) { r.SetFillColor(kTransparent); }
+void Eyedropper::MouseCVRA_Open(platform::Rectangle& r) { r.SetFillColor(kTransparent); }
 
-}  // namespace shell
+}  // namespace tools

@@ -1,59 +1,58 @@
 // The twenty memory swatches: Ctrl stores the current colour, a plain press recalls
 // it, Shift drags it, and a dropped colour drag fills the swatch.
+#include "tools/Memory.h"
+
 #include <string>
-#include <vector>
 
 #include "platform/System.h"
-#include "shell/MainWindow.h"
 #include "shell/Resources.h"
 
-namespace shell {
+namespace tools {
 
-using platform::Color;
+Memory::Memory(shell::WindowCore& w) : WindowPart(w) {
+    colours.Changed = [this](int i) {
+        if (auto* swatch = MRA.Find(i)) swatch->SetFillColor(colours.At(i));
+    };
+}
 
-bool MainWindow::MRA_MouseDown(platform::Rectangle& r, int, int) {
+void Memory::Show(platform::Rectangle& swatch) {
+    swatch.SetFillColor(colours.At(swatch.Index()));
+    swatch.FillChanged = [this, &swatch] { colours.Set(swatch.Index(), swatch.FillColor()); };
+}
+
+bool Memory::MRA_MouseDown(platform::Rectangle& r, int, int) {
     const int i = r.Index();
     if (platform::Keyboard::ShiftKey()) {
-        MixPicture->GetGraphics().SetDrawingColor(MRA(i).FillColor());
-        StartPictureDrag(MRA(i).Bounds(), MixPicture);
+        w.MixPicture->GetGraphics().SetDrawingColor(colours.At(i));
+        w.StartPictureDrag(MRA(i).Bounds(), w.MixPicture);
         return true;
     }
     if (platform::Keyboard::CommandKey()) {
         resources::Play(resources::Regist());
-        MRA(i).SetFillColor(selectColor);
-        MemoryColorsChanged({i});
+        colours.Store(i, w.selectColor);
         return true;
     }
     resources::Play(resources::Click());
-    ResetRA();
-    PressedBevel(MRA(i));
-    cIndex[4] = i;
-    selectColor = MRA(i).FillColor();
-    selectColor2 = selectColor;
-    MixRA.SetFillColor(selectColor);
-    SetColorCV();
-    ApplyToPreviewTarget(selectColor, "MemoryColor " + std::to_string(i + 1));
+    w.ResetRA();
+    w.PressedBevel(MRA(i));
+    w.cIndex[kRemembered] = i;
+    w.selectColor = colours.At(i);
+    w.selectColor2 = w.selectColor;
+    w.FillMixer(w.selectColor);
+    w.SetColorCV();
+    w.ApplyToPreviewTarget(w.selectColor, "MemoryColor " + std::to_string(i + 1));
     return true;
 }
 
-void MainWindow::MRA_Open(platform::Rectangle& r) { r.AcceptPictureDrop(); }
+void Memory::MRA_Open(platform::Rectangle& r) { r.AcceptPictureDrop(); }
 
-void MainWindow::MRA_DropObject(platform::Rectangle& r, platform::DragItem& item) {
+void Memory::MRA_DropObject(platform::Rectangle& r, platform::DragItem& item) {
     // The colour rides on the carrier's drawing colour, never in the dropped pixels.
-    if (item.PictureAvailable()) {
-        r.SetFillColor(MixPicture->GetGraphics().DrawingColor());
-        MemoryColorsChanged({r.Index()});
-    }
+    if (item.PictureAvailable())
+        colours.Store(r.Index(), w.MixPicture->GetGraphics().DrawingColor());
     resources::Play(resources::Drip());
 }
 
-void MainWindow::MemoryClear_Action(platform::PushButton&) {
-    std::vector<int> all;
-    for (int i = 0; i < MainWindow::kMemoryCount; ++i) {
-        MRA(i).SetFillColor(Color(0xFFFFFF));
-        all.push_back(i);
-    }
-    MemoryColorsChanged(all);
-}
+void Memory::MemoryClear_Action(platform::PushButton&) { colours.Clear(); }
 
-}  // namespace shell
+}  // namespace tools

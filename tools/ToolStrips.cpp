@@ -4,9 +4,13 @@
 #include <array>
 
 #include "platform/Design.h"
-#include "shell/MainWindow.h"
-#include "shell/Makers.h"
 #include "shell/Resources.h"
+#include "tools/Eyedropper.h"
+#include "tools/Memory.h"
+#include "tools/Mixer.h"
+#include "tools/Picker.h"
+#include "tools/Reset.h"
+#include "tools/ToolStrips.h"
 
 using platform::Align;
 using platform::Color;
@@ -14,7 +18,6 @@ using platform::FontSpec;
 using platform::LabelDesign;
 using platform::Rect;
 using platform::SwatchDesign;
-using shell::MainWindow;
 
 namespace {
 
@@ -64,7 +67,8 @@ constexpr std::array<LabelDesign, 5> kST = {{
 
 template <size_t N>
 const LabelDesign* FindLabel(const std::array<LabelDesign, N>& table, int index) {
-    auto it = std::find_if(table.begin(), table.end(), [index](const LabelDesign& d) { return d.index == index; });
+    auto it = std::find_if(table.begin(), table.end(),
+                           [index](const LabelDesign& d) { return d.index == index; });
     return it == table.end() ? nullptr : &*it;
 }
 
@@ -136,18 +140,22 @@ namespace tools {
 
 namespace {
 
-bool MakeLabel(MainWindow& w, MainWindow::Set<platform::Label>& set, const LabelDesign* d) {
+bool MakeLabel(shell::WindowCore& w, shell::WindowCore::Set<platform::Label>& set,
+               const LabelDesign* d) {
     if (!d) return false;
     w.Place(set, d->index).ApplyDesign(*d);
     return true;
 }
 
-bool MakeCST(MainWindow& w, int index) { return MakeLabel(w, w.CST, FindLabel(kCST, index)); }
-bool MakeST(MainWindow& w, int index) { return MakeLabel(w, w.ST, FindLabel(kST, index)); }
+bool MakeCST(shell::WindowCore& w, int index) {
+    return MakeLabel(w, w.CST, FindLabel(kCST, index));
+}
+bool MakeST(shell::WindowCore& w, int index) { return MakeLabel(w, w.ST, FindLabel(kST, index)); }
 
-bool MakeCEF(MainWindow& w, int index) {
+bool MakeCEF(shell::WindowCore& w, int index) {
     if (index < 0 || index >= int(kCEF.size())) return false;
-    auto& m = w.Place(w.CEF, index);
+    auto& eyedropper = w.Part<Eyedropper>();
+    auto& m = w.Place(eyedropper.CEF, index);
     m.SetBounds(kCEF[size_t(index)].rect);
     m.SetReadOnly(true);
     m.SetHasBorder(false);
@@ -157,128 +165,144 @@ bool MakeCEF(MainWindow& w, int index) {
     m.SetAlignment(Align::Center);
     m.SetBackgroundColor(Color(0x000000));
     m.SetTextColor(kCEF[size_t(index)].text);
-    m.Open = [&w, &m] { w.CEF_Open(m); };
+    m.Open = [&eyedropper, &m] { eyedropper.CEF_Open(m); };
     return true;
 }
 
-bool MakeMRA(MainWindow& w, int index) {
-    if (index < 0 || index >= MainWindow::kMemoryCount) return false;
-    auto& m = w.Place(w.MRA, index);
+bool MakeMRA(shell::WindowCore& w, int index) {
+    if (index < 0 || index >= Memory::kCount) return false;
+    auto& memory = w.Part<Memory>();
+    auto& m = w.Place(memory.MRA, index);
     m.ApplyDesign(MemorySwatch(index));
     m.SetTransparent(true);
-    m.MouseDown = [&w, &m](int x, int y) { return w.MRA_MouseDown(m, x, y); };
-    m.Open = [&w, &m] { w.MRA_Open(m); };
-    m.DropObject = [&w, &m](platform::DragItem& item) { w.MRA_DropObject(m, item); };
+    memory.Show(m);
+    m.MouseDown = [&memory, &m](int x, int y) { return memory.MRA_MouseDown(m, x, y); };
+    m.Open = [&memory, &m] { memory.MRA_Open(m); };
+    m.DropObject = [&memory, &m](platform::DragItem& item) { memory.MRA_DropObject(m, item); };
     return true;
 }
 
-bool MakeMouseCVRA(MainWindow& w, int) {
-    auto& r = w.Place("MouseCVRA", w.MouseCVRA);
+bool MakeMouseCVRA(shell::WindowCore& w, int) {
+    auto& eyedropper = w.Part<Eyedropper>();
+    auto& r = w.Place("MouseCVRA", eyedropper.MouseCVRA);
     r.ApplyDesign(kMouseCVRA);
-    r.Open = [&w, &r] { w.MouseCVRA_Open(r); };
+    r.Open = [&eyedropper, &r] { eyedropper.MouseCVRA_Open(r); };
     return true;
 }
 
-bool MakeMouseCV(MainWindow& w, int) {
-    auto& c = w.Place("MouseCV", w.MouseCV);
-    c.SetParent(&w.MouseCVRA);
+bool MakeMouseCV(shell::WindowCore& w, int) {
+    auto& eyedropper = w.Part<Eyedropper>();
+    auto& c = w.Place("MouseCV", eyedropper.MouseCV);
+    c.SetParent(&eyedropper.MouseCVRA);
     c.SetBounds(kMouseCV);
     c.SetTransparent(true);
     return true;
 }
 
-bool MakeMouseRA(MainWindow& w, int) {
-    auto& r = w.Place("MouseRA", w.MouseRA);
+bool MakeMouseRA(shell::WindowCore& w, int) {
+    auto& eyedropper = w.Part<Eyedropper>();
+    auto& r = w.Place("MouseRA", eyedropper.MouseRA);
     r.ApplyDesign(kMouseRA);
     r.SetTransparent(true);
-    r.MouseDown = [&w, &r](int x, int y) { return w.MouseRA_MouseDown(r, x, y); };
+    r.MouseDown = [&eyedropper, &r](int x, int y) { return eyedropper.MouseRA_MouseDown(r, x, y); };
     return true;
 }
 
-bool MakeColorTimer(MainWindow& w, int) {
-    auto& t = w.Place("ColorTimer", w.ColorTimer);
+bool MakeColorTimer(shell::WindowCore& w, int) {
+    auto& eyedropper = w.Part<Eyedropper>();
+    auto& t = w.Place("ColorTimer", eyedropper.ColorTimer);
     t.SetPeriod(kColorTimerPeriod);
     t.SetRunMode(platform::Timer::Off);
-    t.Action = [&w, &t] { w.ColorTimer_Action(t); };
+    t.Action = [&eyedropper, &t] { eyedropper.ColorTimer_Action(t); };
     return true;
 }
 
-bool MakePickerCV(MainWindow& w, int) {
-    auto& c = w.Place("PickerCV", w.PickerCV);
+bool MakePickerCV(shell::WindowCore& w, int) {
+    auto& picker = w.Part<Picker>();
+    auto& c = w.Place("PickerCV", picker.PickerCV);
     c.SetBackdrop(resources::ColorPiker0());
     c.SetBounds(kPickerCV);
     c.SetTransparent(true);
-    c.MouseDown = [&w, &c](int x, int y) { return w.PickerCV_MouseDown(c, x, y); };
-    c.MouseUp = [&w, &c](int x, int y) { w.PickerCV_MouseUp(c, x, y); };
-    c.MouseEnter = [&w, &c] { w.PickerCV_MouseEnter(c); };
-    c.MouseExit = [&w, &c] { w.PickerCV_MouseExit(c); };
+    c.MouseDown = [&picker, &c](int x, int y) { return picker.PickerCV_MouseDown(c, x, y); };
+    c.MouseUp = [&picker, &c](int x, int y) { picker.PickerCV_MouseUp(c, x, y); };
+    c.MouseEnter = [&picker, &c] { picker.PickerCV_MouseEnter(c); };
+    c.MouseExit = [&picker, &c] { picker.PickerCV_MouseExit(c); };
     return true;
 }
 
-bool MakeResetCV(MainWindow& w, int) {
-    auto& c = w.Place("ResetCV", w.ResetCV);
+bool MakeResetCV(shell::WindowCore& w, int) {
+    auto& reset = w.Part<Reset>();
+    auto& c = w.Place("ResetCV", reset.ResetCV);
     c.SetBackdrop(resources::Reset0());
     c.SetBounds(kResetCV);
     c.SetTransparent(true);
-    c.MouseDown = [&w, &c](int x, int y) { return w.ResetCV_MouseDown(c, x, y); };
-    c.MouseEnter = [&w, &c] { w.ResetCV_MouseEnter(c); };
-    c.MouseUp = [&w, &c](int x, int y) { w.ResetCV_MouseUp(c, x, y); };
-    c.MouseExit = [&w, &c] { w.ResetCV_MouseExit(c); };
+    c.MouseDown = [&reset, &c](int x, int y) { return reset.ResetCV_MouseDown(c, x, y); };
+    c.MouseEnter = [&reset, &c] { reset.ResetCV_MouseEnter(c); };
+    c.MouseUp = [&reset, &c](int x, int y) { reset.ResetCV_MouseUp(c, x, y); };
+    c.MouseExit = [&reset, &c] { reset.ResetCV_MouseExit(c); };
     return true;
 }
 
-bool MakeSpoitCV(MainWindow& w, int) {
-    auto& c = w.Place("SpoitCV", w.SpoitCV);
+bool MakeSpoitCV(shell::WindowCore& w, int) {
+    auto& eyedropper = w.Part<Eyedropper>();
+    auto& c = w.Place("SpoitCV", eyedropper.SpoitCV);
     c.SetBackdrop(resources::Spoit1());
     c.SetBounds(kSpoitCV);
     c.SetTransparent(true);
-    c.MouseDown = [&w, &c](int x, int y) { return w.SpoitCV_MouseDown(c, x, y); };
-    c.MouseEnter = [&w, &c] { w.SpoitCV_MouseEnter(c); };
-    c.MouseExit = [&w, &c] { w.SpoitCV_MouseExit(c); };
-    c.MouseUp = [&w, &c](int x, int y) { w.SpoitCV_MouseUp(c, x, y); };
+    c.MouseDown = [&eyedropper, &c](int x, int y) { return eyedropper.SpoitCV_MouseDown(c, x, y); };
+    c.MouseEnter = [&eyedropper, &c] { eyedropper.SpoitCV_MouseEnter(c); };
+    c.MouseExit = [&eyedropper, &c] { eyedropper.SpoitCV_MouseExit(c); };
+    c.MouseUp = [&eyedropper, &c](int x, int y) { eyedropper.SpoitCV_MouseUp(c, x, y); };
     return true;
 }
 
-bool MakeColorTimer1(MainWindow& w, int) {
-    auto& t = w.Place("ColorTimer1", w.ColorTimer1);
+bool MakeColorTimer1(shell::WindowCore& w, int) {
+    auto& eyedropper = w.Part<Eyedropper>();
+    auto& t = w.Place("ColorTimer1", eyedropper.ColorTimer1);
     t.SetPeriod(kColorTimer1Period);
     t.SetRunMode(platform::Timer::Off);
-    t.Action = [&w, &t] { w.ColorTimer1_Action(t); };
+    t.Action = [&eyedropper, &t] { eyedropper.ColorTimer1_Action(t); };
     return true;
 }
 
-bool MakeMouseRA1(MainWindow& w, int) {
-    auto& r = w.Place("MouseRA1", w.MouseRA1);
+bool MakeMouseRA1(shell::WindowCore& w, int) {
+    auto& eyedropper = w.Part<Eyedropper>();
+    auto& r = w.Place("MouseRA1", eyedropper.MouseRA1);
     r.ApplyDesign(kMouseRA1);
     r.SetTransparent(true);
-    r.MouseDown = [&w, &r](int x, int y) { return w.MouseRA1_MouseDown(r, x, y); };
-    r.MouseUp = [&w, &r](int x, int y) { w.MouseRA1_MouseUp(r, x, y); };
-    r.MouseExit = [&w, &r] { w.MouseRA1_MouseExit(r); };
+    r.MouseDown = [&eyedropper, &r](int x, int y) {
+        return eyedropper.MouseRA1_MouseDown(r, x, y);
+    };
+    r.MouseUp = [&eyedropper, &r](int x, int y) { eyedropper.MouseRA1_MouseUp(r, x, y); };
+    r.MouseExit = [&eyedropper, &r] { eyedropper.MouseRA1_MouseExit(r); };
     return true;
 }
 
-bool MakeMixRA(MainWindow& w, int) {
-    auto& r = w.Place("MixRA", w.MixRA);
+bool MakeMixRA(shell::WindowCore& w, int) {
+    auto& mixer = w.Part<Mixer>();
+    auto& r = w.Place("MixRA", mixer.MixRA);
     r.ApplyDesign(kMixRA);
     r.SetTransparent(true);
-    r.DropObject = [&w, &r](platform::DragItem& item) { w.MixRA_DropObject(r, item); };
-    r.Open = [&w, &r] { w.MixRA_Open(r); };
-    r.MouseDown = [&w, &r](int x, int y) { return w.MixRA_MouseDown(r, x, y); };
-    r.MouseUp = [&w, &r](int x, int y) { w.MixRA_MouseUp(r, x, y); };
+    r.DropObject = [&mixer, &r](platform::DragItem& item) { mixer.MixRA_DropObject(r, item); };
+    r.Open = [&mixer, &r] { mixer.MixRA_Open(r); };
+    r.MouseDown = [&mixer, &r](int x, int y) { return mixer.MixRA_MouseDown(r, x, y); };
+    r.MouseUp = [&mixer, &r](int x, int y) { mixer.MixRA_MouseUp(r, x, y); };
     return true;
 }
 
-bool MakeMemoryClear(MainWindow& w, int) {
-    auto& b = w.Place("MemoryClear", w.MemoryClear);
+bool MakeMemoryClear(shell::WindowCore& w, int) {
+    auto& memory = w.Part<Memory>();
+    auto& b = w.Place("MemoryClear", memory.MemoryClear);
     ClearButton(b, kMemoryClear);
-    b.Action = [&w, &b] { w.MemoryClear_Action(b); };
+    b.Action = [&memory, &b] { memory.MemoryClear_Action(b); };
     return true;
 }
 
-bool MakeMixedClear(MainWindow& w, int) {
-    auto& b = w.Place("MixedClear", w.MixedClear);
+bool MakeMixedClear(shell::WindowCore& w, int) {
+    auto& mixer = w.Part<Mixer>();
+    auto& b = w.Place("MixedClear", mixer.MixedClear);
     ClearButton(b, kMixedClear);
-    b.Action = [&w, &b] { w.MixedClear_Action(b); };
+    b.Action = [&mixer, &b] { mixer.MixedClear_Action(b); };
     return true;
 }
 

@@ -7,10 +7,8 @@
 #include "catalogues/PageDesign.h"
 #include "catalogues/PageMaker.h"
 #include "catalogues/SwatchPick.h"
+#include "catalogues/french/FrenchPage.h"
 #include "catalogues/french/FrenchTable.h"
-#include "shell/Makers.h"
-
-using shell::MainWindow;
 
 namespace french {
 
@@ -35,7 +33,7 @@ std::span<const CatalogEntry> EntriesOf(const Run& run) {
 // A column's lines, one field of each entry of its run, each standing as far below the
 // first line as its swatch stands below the first swatch.
 template <class Field>
-platform::Label& MakeColumn(MainWindow& w, MainWindow::Set<platform::Label>& set,
+platform::Label& MakeColumn(shell::WindowCore& w, catalogues::Labels& set,
                             const platform::LabelDesign& design, const Run& run, Field field) {
     auto& column =
         catalogues::MakeLabel(w, set, kPage, design, catalogues::JoinLines(EntriesOf(run), field));
@@ -46,21 +44,22 @@ platform::Label& MakeColumn(MainWindow& w, MainWindow::Set<platform::Label>& set
     return column;
 }
 
-bool MakeFRA(MainWindow& w, int index) {
+bool MakeFRA(shell::WindowCore& w, int index) {
     if (index < 0 || index >= kEntryCount) return false;
-    catalogues::MakeSwatch(w, w.FRA, kPage, SwatchOf(kEntries[size_t(index)]),
-                           SwatchTransparent(index), &MainWindow::FRA_MouseDown);
+    auto& page = w.Part<FrenchPage>();
+    catalogues::MakeSwatch(w, page.FRA, kPage, SwatchOf(kEntries[size_t(index)]),
+                           SwatchTransparent(index), page, &FrenchPage::FRA_MouseDown);
     return true;
 }
 
-bool MakeEST(MainWindow& w, int index) {
+bool MakeEST(shell::WindowCore& w, int index) {
     const Run* run = RunOf(index);
     if (!run) return false;
     MakeColumn(w, w.EST, run->code, *run, [](const CatalogEntry& e) { return e.code; });
     return true;
 }
 
-bool MakeJST(MainWindow& w, int index) {
+bool MakeJST(shell::WindowCore& w, int index) {
     const Run* run = RunOf(index);
     if (!run) return false;
     MakeColumn(w, w.JST, run->name, *run, [](const CatalogEntry& e) {
@@ -69,22 +68,23 @@ bool MakeJST(MainWindow& w, int index) {
     return true;
 }
 
-bool MakeST(MainWindow& w, int index) {
+bool MakeST(shell::WindowCore& w, int index) {
     const Heading* h = HeadingOf(index);
     if (!h) return false;
     catalogues::MakeLabel(w, w.ST, kPage, h->label).SetTooltip(h->tooltip);
     return true;
 }
 
-bool MakeSTTitle(MainWindow& w, int index) {
+bool MakeSTTitle(shell::WindowCore& w, int index) {
     if (index != kTitle.index) return false;
     catalogues::MakeLabel(w, w.STTitle, kPage, kTitle);
     return true;
 }
 
-bool MakePM3(MainWindow& w, int) {
+bool MakePM3(shell::WindowCore& w, int) {
+    auto& page = w.Part<FrenchPage>();
     catalogues::MakeNameList(
-        w, w.PM3, kPage, kPM3,
+        w, page.PM3, kPage, kPM3,
         catalogues::JoinLines(kEntries, [](const CatalogEntry& e) { return e.frenchName; }));
     return true;
 }
@@ -98,16 +98,12 @@ constexpr shell::MakerRow kMakers[] = {
 
 shell::MakerTable Makers() { return kMakers; }
 
-}  // namespace french
-
-namespace shell {
-
-bool MainWindow::FRA_MouseDown(platform::Rectangle& r, int, int) {
-    return catalogues::PickSwatch(*this, FRA, r,
-                                  {.remembered = 5,
+bool FrenchPage::FRA_MouseDown(platform::Rectangle& r, int, int) {
+    return catalogues::PickSwatch(w, FRA, r,
+                                  {.remembered = kRemembered,
                                    .pickedNames = &PM3,
                                    .spokenNames = &PM3,
                                    .language = platform::Language::French});
 }
 
-}  // namespace shell
+}  // namespace french

@@ -3,10 +3,8 @@
 #include "catalogues/PageDesign.h"
 #include "catalogues/PageMaker.h"
 #include "catalogues/SwatchPick.h"
+#include "catalogues/jisenglish/JisEnglishPage.h"
 #include "catalogues/jisenglish/JisEnglishTable.h"
-#include "shell/Makers.h"
-
-using shell::MainWindow;
 
 namespace jisenglish {
 
@@ -25,20 +23,21 @@ std::string LabelText(int label) {
     return {};
 }
 
-bool MakeERA(MainWindow& w, int index) {
+bool MakeERA(shell::WindowCore& w, int index) {
     if (index < 0 || index >= kEntryCount) return false;
-    catalogues::MakeSwatch(w, w.ERA, kPage, SwatchOf(kEntries[size_t(index)]),
-                           catalogues::kSwatchTransparent, &MainWindow::ERA_MouseDown);
+    auto& page = w.Part<JisEnglishPage>();
+    catalogues::MakeSwatch(w, page.ERA, kPage, SwatchOf(kEntries[size_t(index)]),
+                           catalogues::kSwatchTransparent, page, &JisEnglishPage::ERA_MouseDown);
     return true;
 }
 
-bool MakeEST(MainWindow& w, int index) {
+bool MakeEST(shell::WindowCore& w, int index) {
     if (index < 0 || index >= kLabelCount) return false;
     catalogues::MakeLabel(w, w.EST, kPage, kEST[size_t(index)], LabelText(index));
     return true;
 }
 
-bool MakeSTTitle(MainWindow& w, int index) {
+bool MakeSTTitle(shell::WindowCore& w, int index) {
     const platform::LabelDesign* d = TitleDesign(index);
     if (!d) return false;
     catalogues::MakeLabel(w, w.STTitle, kPage, *d);
@@ -46,29 +45,32 @@ bool MakeSTTitle(MainWindow& w, int index) {
 }
 
 // WRA(index) with the template's design: the template itself, or a web-safe cell.
-platform::Rectangle& MakeWebCell(MainWindow& w, int index) {
+platform::Rectangle& MakeWebCell(shell::WindowCore& w, JisEnglishPage& page, int index) {
     platform::SwatchDesign d = kWRATemplate;
     d.index = index;
-    return catalogues::MakeSwatch(w, w.WRA, kPage, d, catalogues::kSwatchTransparent,
-                                  &MainWindow::WRA_MouseDown);
+    return catalogues::MakeSwatch(w, page.WRA, kPage, d, catalogues::kSwatchTransparent, page,
+                                  &JisEnglishPage::WRA_MouseDown);
 }
 
-bool MakeWRA(MainWindow& w, int index) {
+bool MakeWRA(shell::WindowCore& w, int index) {
     if (index != 0) return false;
-    MakeWebCell(w, 0);
+    auto& page = w.Part<JisEnglishPage>();
+    MakeWebCell(w, page, 0);
     return true;
 }
 
-bool MakePM1(MainWindow& w, int) {
+bool MakePM1(shell::WindowCore& w, int) {
+    auto& page = w.Part<JisEnglishPage>();
     catalogues::MakeNameList(
-        w, w.PM1, kPage, kPM1Design,
+        w, page.PM1, kPage, kPM1Design,
         catalogues::JoinLines(kEntries, [](const CatalogEntry& e) { return e.pickedName; }));
     return true;
 }
 
-bool MakeSpeakPM1(MainWindow& w, int) {
+bool MakeSpeakPM1(shell::WindowCore& w, int) {
+    auto& page = w.Part<JisEnglishPage>();
     catalogues::MakeNameList(
-        w, w.SpeakPM1, kPage, kSpeakPM1Design,
+        w, page.SpeakPM1, kPage, kSpeakPM1Design,
         catalogues::JoinLines(kEntries, [](const CatalogEntry& e) { return e.spokenName; }));
     return true;
 }
@@ -82,19 +84,14 @@ constexpr shell::MakerRow kMakers[] = {
 
 shell::MakerTable Makers() { return kMakers; }
 
-}  // namespace jisenglish
-
-namespace shell {
-
 // Row i by column k of cells, each one cell size on from the template, which stands one cell
 // left of the first column; then the colours in index order, blue rising fastest.
-void MainWindow::MakeWebSafePalette() {
-    using namespace jisenglish;
+void JisEnglishPage::MakeWebSafePalette() {
     const platform::Rectangle& model = WRA(0);
     const int width = kWRATemplate.rect.width, height = kWRATemplate.rect.height;
     for (int i = 1; i <= kWebRows; ++i) {
         for (int k = 1; k <= kWebColumns; ++k) {
-            platform::Rectangle& cell = MakeWebCell(*this, WRA.Bound());
+            platform::Rectangle& cell = MakeWebCell(w, *this, WRA.Bound());
             cell.SetBounds(
                 {model.Left() + width * k, model.Top() + height * (i - 1), width, height});
             cell.SetVisible(true);
@@ -104,18 +101,18 @@ void MainWindow::MakeWebSafePalette() {
     for (int red = 0; red < kWebLevels; ++red)
         for (int green = 0; green < kWebLevels; ++green)
             for (int blue = 0; blue < kWebLevels; ++blue)
-                WRA(++n).SetFillColor(
-                    Color::RGB(kWebLevelStep * red, kWebLevelStep * green, kWebLevelStep * blue));
+                WRA(++n).SetFillColor(platform::Color::RGB(
+                    kWebLevelStep * red, kWebLevelStep * green, kWebLevelStep * blue));
 }
 
-bool MainWindow::ERA_MouseDown(platform::Rectangle& r, int, int) {
-    return catalogues::PickSwatch(*this, ERA, r,
-                                  {.remembered = 1, .pickedNames = &PM1, .spokenNames = &SpeakPM1});
+bool JisEnglishPage::ERA_MouseDown(platform::Rectangle& r, int, int) {
+    return catalogues::PickSwatch(
+        w, ERA, r, {.remembered = kRemembered, .pickedNames = &PM1, .spokenNames = &SpeakPM1});
 }
 
-bool MainWindow::WRA_MouseDown(platform::Rectangle& r, int, int) {
-    return catalogues::PickSwatch(*this, WRA, r,
-                                  {.remembered = 3, .fixedName = jisenglish::kWebCellName});
+bool JisEnglishPage::WRA_MouseDown(platform::Rectangle& r, int, int) {
+    return catalogues::PickSwatch(w, WRA, r,
+                                  {.remembered = kRememberedCell, .fixedName = kWebCellName});
 }
 
-}  // namespace shell
+}  // namespace jisenglish

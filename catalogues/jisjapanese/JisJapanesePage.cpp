@@ -6,10 +6,8 @@
 #include "catalogues/PageDesign.h"
 #include "catalogues/PageMaker.h"
 #include "catalogues/SwatchPick.h"
+#include "catalogues/jisjapanese/JisJapanesePage.h"
 #include "catalogues/jisjapanese/JisJapaneseTable.h"
-#include "shell/Makers.h"
-
-using shell::MainWindow;
 
 namespace jisjapanese {
 
@@ -29,14 +27,15 @@ std::string ColumnText(const Column& c, bool codes) {
     return text;
 }
 
-bool MakeJRA(MainWindow& w, int index) {
+bool MakeJRA(shell::WindowCore& w, int index) {
     if (index < 0 || index >= kEntryCount) return false;
-    catalogues::MakeSwatch(w, w.JRA, kPage, SwatchDesignOf(kEntries[size_t(index)]),
-                           catalogues::kSwatchTransparent, &MainWindow::JRA_MouseDown);
+    auto& page = w.Part<JisJapanesePage>();
+    catalogues::MakeSwatch(w, page.JRA, kPage, SwatchDesignOf(kEntries[size_t(index)]),
+                           catalogues::kSwatchTransparent, page, &JisJapanesePage::JRA_MouseDown);
     return true;
 }
 
-bool MakeJST(MainWindow& w, int index) {
+bool MakeJST(shell::WindowCore& w, int index) {
     const Column* c = ColumnOfLabel(index);
     if (!c) return false;
     const bool codes = c->codeLabel == index;
@@ -46,7 +45,7 @@ bool MakeJST(MainWindow& w, int index) {
     return true;
 }
 
-bool MakeSTTitle(MainWindow& w, int index) {
+bool MakeSTTitle(shell::WindowCore& w, int index) {
     for (const platform::LabelDesign& d : kTitles) {
         if (d.index != index) continue;
         catalogues::MakeLabel(w, w.STTitle, kPage, d);
@@ -55,9 +54,10 @@ bool MakeSTTitle(MainWindow& w, int index) {
     return false;
 }
 
-bool MakePM2(MainWindow& w, int) {
+bool MakePM2(shell::WindowCore& w, int) {
+    auto& page = w.Part<JisJapanesePage>();
     catalogues::MakeNameList(
-        w, w.PM2, kPage, kPM2,
+        w, page.PM2, kPage, kPM2,
         catalogues::JoinLines(kEntries, [](const CatalogEntry& e) { return e.name; }));
     return true;
 }
@@ -69,13 +69,9 @@ constexpr shell::MakerRow kMakers[] = {
 
 shell::MakerTable Makers() { return kMakers; }
 
-}  // namespace jisjapanese
-
-namespace shell {
-
-bool MainWindow::JRA_MouseDown(platform::Rectangle& r, int, int) {
-    return catalogues::PickSwatch(*this, JRA, r,
-                                  {.remembered = 2, .pickedNames = &PM2, .spokenNames = &PM2});
+bool JisJapanesePage::JRA_MouseDown(platform::Rectangle& r, int, int) {
+    return catalogues::PickSwatch(
+        w, JRA, r, {.remembered = kRemembered, .pickedNames = &PM2, .spokenNames = &PM2});
 }
 
-}  // namespace shell
+}  // namespace jisjapanese

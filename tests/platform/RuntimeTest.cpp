@@ -19,39 +19,37 @@
 
 #include "platform/Application.h"
 #include "platform/Files.h"
-#include "platform/Native.h"
+#include "platform/Fonts.h"
+#include "platform/RadioButton.h"
 #include "platform/Window.h"
-#include "shell/Module1.h"
 #include "tests/support/TestWindow.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
 
-TEST(NativeRuntimeTest, KnownClassesAnswerUnknownOnesAndNullDoNothing) {
-    using native::Send;
-    EXPECT_NE(native::NSClassFromString("NSFont"), nullptr);
-    EXPECT_EQ(native::NSClassFromString("NSWhatever"), nullptr);
-    EXPECT_EQ(Send(native::NSClassFromString("NSFont"), "systemFontSize").number, 13);
-    EXPECT_EQ(Send(native::NSClassFromString("NSFont"), "smallSystemFontSize").number, 11);
-    EXPECT_EQ(Send(native::NSClassFromString("NSFont"), "noSuchSelector").object, nullptr);
-    EXPECT_EQ(Send(nullptr, "sharedApplication").object, nullptr);
-    EXPECT_NE(Module1::NSApp(), nullptr);
-}
-
-TEST(NativeRuntimeTest, TranslucentWindowReportsNotOpaqueAndItsColour) {
+TEST(WindowLookTest, TranslucentWindowReportsNotOpaqueAndItsColour) {
     Window w;
-    Module1::MakeWindowTransparent(w.NativeHandle());
-    using native::Send;
-    EXPECT_EQ(Send(w.NativeHandle(), "isOpaque").number, 0);
-    Module1::SetMovableWindow(w.NativeHandle());
+    EXPECT_TRUE(w.Opaque());
+    const Color grey = Color::RGB(128, 128, 128, 204);
+    w.SetTranslucentBackground(grey);
+    EXPECT_FALSE(w.Opaque());
+    EXPECT_EQ(w.BackgroundColor(), grey);
 }
 
-TEST(NativeRuntimeTest, SmallControlSizeShrinksARadioButtonsFont) {
+TEST(WindowLookTest, ControlSizeGivesARadioButtonTheSystemFontOfThatSize) {
     Window w;
     RadioButton rb(0);
     w.Add("RB", rb);
-    Module1::SetControlSize(rb, Module1::Small);
-    Module1::SetControlSize(rb, Module1::Regular);
+    w.Open();
+    ASSERT_NE(rb.Widget(), nullptr);
+    const struct {
+        ControlSize size;
+        int pixels;
+    } cases[] = {{ControlSize::Small, 11}, {ControlSize::Mini, 11}, {ControlSize::Regular, 13}};
+    for (const auto& c : cases) {
+        rb.SetControlSize(c.size);
+        EXPECT_EQ(rb.Widget()->font(), ToQFont({.size = c.pixels})) << c.pixels;
+    }
 }
 
 TEST(AboutTest, ShowsThePanelWithTheVersion) {

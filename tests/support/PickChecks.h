@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/audio/AudioLog.h"
-#include "shell/MainWindow.h"
+#include "app/MainWindow.h"
 
 namespace testing_support {
 

@@ -6,8 +6,8 @@
 #include "platform/Controls.h"
 #include "platform/Picture.h"
 #include "platform/Window.h"
-#include "shell/App.h"
-#include "shell/MainWindow.h"
+#include "app/App.h"
+#include "app/MainWindow.h"
 
 namespace testing_support {
 

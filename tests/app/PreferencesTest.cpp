@@ -21,7 +21,7 @@
 #include <optional>
 
 #include "platform/Json.h"
-#include "tests/shell/PreferencesFixture.h"
+#include "tests/app/PreferencesFixture.h"
 
 using namespace preferences_test;
 

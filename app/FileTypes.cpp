@@ -1,4 +1,4 @@
-#include "shell/FileTypes.h"
+#include "app/FileTypes.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 
 #include "platform/Application.h"
 #include "platform/InstanceService.h"
-#include "shell/App.h"
+#include "app/App.h"
 
 int main(int argc, char** argv) {
     platform::DisplayKeyAhead display;

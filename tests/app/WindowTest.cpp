@@ -7,9 +7,8 @@
 #include <utility>
 
 #include "platform/Errors.h"
-#include "platform/Native.h"
+#include "platform/Fonts.h"
 #include "platform/System.h"
-#include "shell/Module1.h"
 #include "tests/support/TestWindow.h"
 
 using platform::Color;
@@ -45,14 +44,16 @@ TEST(MainWindowTest, FrameIsALightGreyEdgeThreePixelsWide) {
     EXPECT_EQ(pic.Pixel(3, 400).Alpha(), 255) << "inside the frame stays clear";
 }
 
-TEST(MainWindowTest, NativeWindowIsTranslucentGreyAndMovable) {
+// The window's own look and its controls' native ones, as they open.
+TEST(MainWindowTest, NativeWindowIsTranslucentGreyAndThePreviewsRadioButtonsSmall) {
     MainWindow& w = FreshWindow();
-    using platform::native::Send;
-    EXPECT_EQ(Send(w.NativeHandle(), "isOpaque").number, 0);
-    // Sending to nothing, or an unknown class, does nothing.
-    EXPECT_EQ(Send(nullptr, "isOpaque").object, nullptr);
-    EXPECT_EQ(Module1::NSClassFromString("NSNoSuchClass"), nullptr);
-    Module1::MakeWindowTransparent(nullptr);
+    EXPECT_FALSE(w.Opaque());
+    // White 0.5 at 20 percent opacity.
+    EXPECT_EQ(w.BackgroundColor(), Color::RGB(128, 128, 128, 204));
+    for (int k = 0; k < 3; ++k) {
+        ASSERT_NE(w.RB(k).Widget(), nullptr) << k;
+        EXPECT_EQ(w.RB(k).Widget()->font(), platform::ToQFont({.size = 11})) << k;
+    }
 }
 
 TEST(MainWindowTest, BackgroundPressStoresThePointAndADragMovesTheWindowByTheDisplacement) {

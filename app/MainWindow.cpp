@@ -1,13 +1,12 @@
-#include "shell/MainWindow.h"
+#include "app/MainWindow.h"
 
-#include "platform/ColorCode.h"
+#include "app/App.h"
+#include "app/TintwellMenu.h"
 #include "platform/Errors.h"
 #include "platform/System.h"
-#include "shell/App.h"
 #include "shell/CreationOrder.h"
 #include "shell/Makers.h"
-#include "shell/Module1.h"
-#include "shell/TintwellMenu.h"
+#include "tools/ToolStrips.h"
 
 namespace shell {
 
@@ -25,6 +24,19 @@ MainWindow* MainWindow::Current() { return current_; }
 
 MainWindow::MainWindow() {
     current_ = this;
+    // What the shared operations reach in the parts: the swatches ResetRA raises, the editor
+    // a pick is pushed into, the mixer well it fills, the eyedropper that keeps the clipboard.
+    RememberIn(colorNamePage.kRemembered, colorNamePage.CRA);
+    RememberIn(jisEnglishPage.kRemembered, jisEnglishPage.ERA);
+    RememberIn(jisJapanesePage.kRemembered, jisJapanesePage.JRA);
+    RememberIn(jisEnglishPage.kRememberedCell, jisEnglishPage.WRA);
+    RememberIn(memory.kRemembered, memory.MRA);
+    RememberIn(frenchPage.kRemembered, frenchPage.FRA);
+    SetColorEditor(&editorPage);
+    SetMixerWell(&mixer);
+    SetEyedropperSwitch(&eyedropper);
+    // A store is saved at once.
+    memory.colours.Stored = [this](const std::vector<int>& stored) { MemoryColorsChanged(stored); };
     Layout();
     CreateControls();
     AddMenuHandlers();
@@ -65,6 +77,9 @@ constexpr shell::MakerTable (*kFolders[])() = {
     jisenglish::Makers, jisjapanese::Makers, french::Makers,
 };
 
+// The window's background: mid grey at 20 percent opacity.
+constexpr platform::Color kTranslucentGrey = platform::Color::RGB(128, 128, 128, 204);
+
 }  // namespace
 
 void MainWindow::MakeControl(std::string_view set, int index) {
@@ -81,12 +96,14 @@ void MainWindow::AddMenuHandlers() {
 
 void MainWindow::MemoryColorsChanged(const std::vector<int>& stored) {
     // Not only at quit: a lost display or an ended session ends the program without one.
-    if (auto* app = dynamic_cast<App*>(platform::Application::Instance())) app->MemoryColorsStored(stored);
+    if (auto* app = dynamic_cast<App*>(platform::Application::Instance()))
+        app->MemoryColorsStored(stored);
 }
 
-bool MainWindow::EditCopy_Action() {
-    platform::Clipboard::SetText(platform::ColorCode(selectColor));
-    return true;
+// The ColorName entry 141 is what the first ResetRA raises.
+void MainWindow::TP_Open() {
+    jisEnglishPage.MakeWebSafePalette();
+    cIndex[colorNamePage.kRemembered] = 141;
 }
 
 void MainWindow::Event_Open() {
@@ -97,22 +114,14 @@ void MainWindow::Event_Open() {
     g.SetPenWidth(3);
     g.DrawRect(0, 0, Width(), Height());
     SetBackdrop(windowBPicture);
-    Module1::MakeWindowTransparent(NativeHandle());
-    Module1::SetMovableWindow(NativeHandle());
-    screenPicture = std::make_shared<platform::Picture>(platform::System::ScreenWidth(0),
-                                                        platform::System::ScreenHeight(0), true);
+    SetTranslucentBackground(kTranslucentGrey);
+    eyedropper.WindowOpened();
     speaking = false;
-    spoitFlag = false;
     selectColor = Color(0xFFFFFF);
 }
 
 bool MainWindow::Event_MouseDown(int x, int y) {
-    if (spoitFlag) {
-        Snapgrab();
-        // The fresh capture is read as after switching on, instead of taking the
-        // clipboard for nothing.
-        ColorTimer1.SetRunMode(platform::Timer::Single);
-    }
+    eyedropper.BackgroundPressed();
     XX = x;
     YY = y;
     return true;
@@ -124,12 +133,11 @@ void MainWindow::Event_MouseDrag(int x, int y) {
 }
 
 void MainWindow::Event_Close() {
-    if (auto* app = platform::Application::Instance())
-        app->Quit(0);
+    if (auto* app = platform::Application::Instance()) app->Quit(0);
 }
 
 void MainWindow::DelayTimer_Action() {
-    for (int i = 0; i <= 150; ++i) CRA(i).SetVisible(true);
+    for (int i = 0; i <= 150; ++i) colorNamePage.CRA(i).SetVisible(true);
     for (int j = 0; j <= 28; ++j) CST(j).SetVisible(true);
     for (int k = 0; k <= 20; ++k) ST(k).SetVisible(true);
 }

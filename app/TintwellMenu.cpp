@@ -1,4 +1,4 @@
-#include "shell/TintwellMenu.h"
+#include "app/TintwellMenu.h"
 
 using Kind = platform::MenuItem::Kind;
 using platform::BuildMenu;

@@ -1,15 +1,13 @@
-#include "shell/App.h"
+#include "app/App.h"
 
 #include <memory>
 
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Memory.h"
-#include "platform/Native.h"
-#include "shell/FileTypes.h"
-#include "shell/MainWindow.h"
-#include "shell/Module1.h"
-#include "shell/TintwellMenu.h"
+#include "app/FileTypes.h"
+#include "app/MainWindow.h"
+#include "app/TintwellMenu.h"
 
 namespace shell {
 
@@ -26,7 +24,7 @@ bool App::Help_Action() {
 }
 
 bool App::About_Action() {
-    platform::native::Send(Module1::NSApp(), "orderFrontStandardAboutPanel:", {nullptr});
+    ShowAboutPanel();
     return true;
 }
 

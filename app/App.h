@@ -6,7 +6,7 @@
 
 #include "platform/Application.h"
 #include "platform/BackgroundSave.h"
-#include "shell/MemoryFile.h"
+#include "app/MemoryFile.h"
 
 namespace shell {
 

@@ -14,8 +14,8 @@
 #include "platform/Files.h"
 #include "platform/Menu.h"
 #include "platform/System.h"
-#include "shell/FileTypes.h"
-#include "shell/TintwellMenu.h"
+#include "app/FileTypes.h"
+#include "app/TintwellMenu.h"
 #include "tests/support/TestWindow.h"
 
 using platform::MenuItem;

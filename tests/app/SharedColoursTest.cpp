@@ -12,7 +12,7 @@
 #include <optional>
 #include <thread>
 
-#include "tests/shell/PreferencesFixture.h"
+#include "tests/app/PreferencesFixture.h"
 
 using namespace preferences_test;
 

@@ -1,12 +1,12 @@
-// The memory colours file: twenty swatch colours as one compact JSON object, shared by every
+// The memory colours file: the twenty memory colours as one compact JSON object, shared by every
 // copy of the program the user runs. A save writes back only what this copy changed, and a
 // file that does not load is never overwritten: the save moves it aside.
 #include <utility>
 
 #include "platform/Errors.h"
 #include "platform/Files.h"
-#include "shell/App.h"
-#include "shell/MainWindow.h"
+#include "app/App.h"
+#include "app/MainWindow.h"
 
 namespace shell {
 
@@ -21,12 +21,8 @@ fs::path App::MemoryColorsFile() {
 
 namespace {
 
-memoryfile::Colours SwatchColours() {
-    memoryfile::Colours colours;
-    MainWindow& w = MainWindow::Shared();
-    for (int i = 0; i < kCount; ++i) colours[size_t(i)] = w.MRA(i).FillColor();
-    return colours;
-}
+// The colours the memory swatches show, as their model keeps them.
+memoryfile::Colours MemoryColours() { return MainWindow::Shared().memory.colours.All(); }
 
 // What a save writes, for telling whether it was written already: the file, the colours and
 // their changes.
@@ -53,13 +49,14 @@ bool App::SavePreferencesSoon() {
         return false;
     }
     // The colours are read here, on the window's thread; the saving thread only merges them.
-    const memoryfile::Colours now = SwatchColours();
+    const memoryfile::Colours now = MemoryColours();
     for (size_t i = 0; i < now.size(); ++i)
         if (now[i] != changes_.colours[i]) {
             changes_.colours[i] = now[i];
             changes_.stamps[i] = ++changeCount_;
         }
-    saves_.Save(SaveOf(file, changes_), [this, file, changes = changes_] { return merger_.Save(file, changes); });
+    saves_.Save(SaveOf(file, changes_),
+                [this, file, changes = changes_] { return merger_.Save(file, changes); });
     return true;
 }
 
@@ -74,10 +71,11 @@ bool App::LoadPreferences() {
     const memoryfile::Reading reading = memoryfile::Read(file);
     MainWindow& w = MainWindow::Shared();
     for (int i = 0; i < kCount; ++i)
-        if (const auto& c = reading.members[size_t(i)]) w.MRA(i).SetFillColor(*c);
-    for (const std::string& problem : reading.problems) platform::Report(file.string() + ": " + problem);
+        if (const auto& c = reading.members[size_t(i)]) w.memory.colours.Set(i, *c);
+    for (const std::string& problem : reading.problems)
+        platform::Report(file.string() + ": " + problem);
     // What was read is what this copy has changed nothing of.
-    changes_ = {SwatchColours(), {}};
+    changes_ = {MemoryColours(), {}};
     merger_ = {};
     using State = memoryfile::Reading::State;
     // Read back whole, the file holds these colours: a quit with none changed writes nothing.

@@ -1,4 +1,4 @@
-#include "shell/MemoryFile.h"
+#include "app/MemoryFile.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
