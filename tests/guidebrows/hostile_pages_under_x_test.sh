@@ -108,7 +108,8 @@ w('unknown.html', r('a' * 9000 + '<x></x>', 100))
 w('nobr.html', '<nobr>' + r('a ', 450000))
 w('nul.html', r('a' * 5000 + '\0', 180))
 w('names.html', '<p>marker</p>' + ''.join('<img src="huge.png?%d">' % i for i in range(1000)))
-# Pages whose layout Qt never finishes, or takes gigabytes or seconds for, in few bytes.
+# Pages whose layout Qt never finishes, or takes gigabytes or seconds for, in few bytes; the
+# margin one is held by the check, and Qt lays it out at once.
 w('margin.html', '<style>p{font-family:"}";margin-top:20000000px}</style><p>one</p><p>two</p>')
 w('colspan.html', '<table><tr><td colspan=2000>x</td></tr>' + r('<tr><td>c</td></tr>', 3000) + '</table>')
 w('pre.html', '<pre>' + '\n' * 1000000 + '</pre>')
@@ -186,11 +187,17 @@ breaks.html
 lying.html
 glyphless.txt
 ROWS
-for page in tables cells divs run pictures unknown nobr; do
-  grep -q "shows $work/$page.html as plain text" "$work/log" || fail "$page.html: no line on stderr"
+# Those that Qt's layout takes minutes, gigabytes or a range past its own for show as their
+# text, with one line on stderr.
+for page in tables divs bolds lists margin_sum classes colspan pre; do
+  [ "$(grep -c "shows $work/$page.html as plain text: it does not lay out within" "$work/log")" = 1 ] ||
+    fail "$page.html: not one line on stderr"
 done
 grep -q "icon0.ico and any further ones are not shown" "$work/log" || fail "icons.html: no line on stderr"
-grep -q "shows $work/margin.html as plain text: it does not lay out within" "$work/log" || fail "margin.html: no line on stderr"
+# The 134-byte page of a margin past the layout's range, held by the check, shows as a page.
+! grep -q "$work/margin.html" "$work/log" || fail "margin.html: $(grep "$work/margin.html" "$work/log")"
+show "$work/margin.html"
+tw_wait_page "$hw" "one" || fail "margin.html did not show"
 
 # Every road out of a selection: a copy, PRIMARY, a drag inside the window. Each answers at
 # once with text only, never the bytes of a file the page names.
@@ -233,13 +240,14 @@ kill -TERM "$viewer"
 tw_ends_with_zero "$viewer" 20 "after SIGTERM"
 
 # So do a termination signal, Quit and closing the window while a page that never lays
-# out is being laid out; its layout process goes with the viewer.
+# out (tables 25 deep: hours of layout) is being laid out; its layout process goes with the
+# viewer.
 for how in signal quit close; do
   start_viewer "$work/small.html"
-  show "$work/margin.html"
+  show "$work/tables.html"
   for _ in $(seq 50); do [ -n "$(pgrep -P "$viewer")" ] && break; sleep 0.1; done
   probe=$(pgrep -P "$viewer")
-  [ -n "$probe" ] || fail "$how: no layout process for margin.html"
+  [ -n "$probe" ] || fail "$how: no layout process for tables.html"
   sleep 1
   case $how in
     signal) kill -TERM "$viewer" ;;

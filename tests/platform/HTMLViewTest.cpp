@@ -429,7 +429,7 @@ TEST_F(HTMLViewTest, PlainTextReachedByALinkShowsInThePlainStyle) {
 // A page that does not lay out within the limits, of time or of memory, shows as its plain
 // text with one line on stderr; the window meanwhile shows the page before it.
 TEST_F(HTMLViewTest, APageThatDoesNotLayOutWithinTheLimitsShowsAsItsPlainText) {
-    // Within every limit of the check, but some seconds of layout and hundreds of megabytes.
+    // Some seconds of layout and hundreds of megabytes.
     const fs::path heavy = Write("heavy.html", "<p>marker</p>" + Repeat("<p>x</p>", 333000));
     const struct {
         const char* what;
