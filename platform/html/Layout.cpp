@@ -1,14 +1,17 @@
 #include "platform/html/Layout.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QPointer>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <mutex>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform/Errors.h"
 #include "platform/FileDrop.h"
@@ -38,11 +41,43 @@ ProbeLimits Limits() {
     return g_limits;
 }
 
+// The threads' own objects are deleted once they have ended, on the window's thread as it
+// asks what still runs, and as the application object goes, rather than by a deferred delete
+// that a program ending at once would leave undone.
+std::mutex g_threadsMutex;
+std::vector<QThread*> g_threads;
+
+// The number of threads not yet ended, once those that have are deleted.
+int ReapEnded() {
+    std::lock_guard lock(g_threadsMutex);
+    if (QThread::currentThread() == QCoreApplication::instance()->thread())
+        std::erase_if(g_threads, [](QThread* thread) {
+            if (!thread->isFinished()) return false;
+            thread->wait();
+            delete thread;
+            return true;
+        });
+    return int(std::count_if(g_threads.begin(), g_threads.end(), [](QThread* t) { return !t->isFinished(); }));
+}
+
+// Documents being freed are given a moment; a page still being laid out is left as it is, as
+// the program then ends without tearing down what it uses.
+void ReapAtExit() {
+    const bool layingOut = g_layingOut > 0;
+    std::lock_guard lock(g_threadsMutex);
+    std::erase_if(g_threads, [layingOut](QThread* thread) {
+        if (!thread->wait(QDeadlineTimer(layingOut ? 0 : 2000))) return false;
+        delete thread;
+        return true;
+    });
+}
+
 // Runs `work` on a thread of its own, counted while it runs; false when no thread could start.
 // The thread has the stack the probe lays pages out on, and a megabyte for what runs below the
 // layout: a thread's own default is the user's stack limit, or 2 MB where there is none.
 template <class F>
 bool OnThreadOfItsOwn(std::atomic<int>& running, F&& work, QObject* moved = nullptr) {
+    ReapEnded();
     ++running;
     QThread* thread = QThread::create([&running, work = std::forward<F>(work)]() mutable {
         work();
@@ -50,10 +85,16 @@ bool OnThreadOfItsOwn(std::atomic<int>& running, F&& work, QObject* moved = null
     });
     thread->setStackSize(uint(kLayoutStack + (std::size_t(1) << 20)));
     if (moved) moved->moveToThread(thread);
-    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start();
-    if (thread->isRunning() || thread->isFinished()) return true;
+    if (thread->isRunning() || thread->isFinished()) {
+        static const bool reaped = (qAddPostRoutine(ReapAtExit), true);
+        (void)reaped;
+        std::lock_guard lock(g_threadsMutex);
+        g_threads.push_back(thread);
+        return true;
+    }
     --running;
+    delete thread;
     return false;
 }
 
@@ -235,11 +276,11 @@ void PageJob::Drop() {
     Dispose(std::move(doc));
 }
 
-int PageJob::Running() { return g_layingOut + g_freeing; }
+int PageJob::Running() { return std::max(g_layingOut + g_freeing, ReapEnded()); }
 
 bool PageJob::Settle(std::chrono::milliseconds within) {
     const auto until = std::chrono::steady_clock::now() + within;
-    while (g_layingOut == 0 && g_freeing > 0 && std::chrono::steady_clock::now() < until)
+    while (g_layingOut == 0 && Running() > 0 && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     return Running() == 0;
 }
@@ -267,6 +308,9 @@ void Dispose(std::unique_ptr<PageDocument> doc) {
     if (!OnThreadOfItsOwn(
             g_freeing,
             [freed] {
+                // A document moved here with timers running has them handed over by a queued
+                // call; taken here, they end with it instead of leaking with the call.
+                QCoreApplication::sendPostedEvents();
                 delete freed;
                 Memory::ReturnFreePages();
             },
