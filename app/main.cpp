@@ -2,6 +2,7 @@
 #include <exception>
 
 #include "platform/Application.h"
+#include "platform/DisplayKey.h"
 #include "platform/InstanceService.h"
 #include "app/App.h"
 

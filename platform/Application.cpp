@@ -26,7 +26,8 @@
 #include "platform/Files.h"
 #include "platform/Fonts.h"
 #include "platform/Process.h"
-#include "platform/Private.h"
+#include "platform/ClipboardHandOver_p.h"
+#include "platform/DisplayKey.h"
 
 #include <cerrno>
 
@@ -111,21 +112,6 @@ std::vector<std::filesystem::path> TakeDocumentArguments(int& argc, char** argv)
     return documents;
 }
 
-namespace detail {
-std::string DisplayPluginAtStart(const std::function<const char*(const char*)>& env) {
-    auto value = [&](const char* name) -> std::string_view {
-        const char* v = env(name);
-        return v ? v : "";
-    };
-    // A plugin found elsewhere first would be another file.
-    if (!value("QT_PLUGIN_PATH").empty() || !value("QT_QPA_PLATFORM_PLUGIN_PATH").empty()) return {};
-    if (const std::string_view platform = value("QT_QPA_PLATFORM"); !platform.empty())
-        return platform == "xcb" || platform.starts_with("xcb:") ? "xcb" : "";
-    // Unset, Qt may take Wayland on a Wayland desktop, and takes the X display otherwise.
-    if (!value("WAYLAND_DISPLAY").empty() || value("XDG_SESSION_TYPE") == "wayland") return {};
-    return value("DISPLAY").empty() ? "" : "xcb";
-}
-}  // namespace detail
 
 namespace {
 // Linking the display plugin is some 4 ms of the application object's start (Qt's own

@@ -22,7 +22,7 @@
 #include "platform/Capture.h"
 #include "platform/CaptureMark.h"
 #include "platform/Errors.h"
-#include "platform/Private.h"
+#include "platform/CaptureReceive_p.h"
 #include "platform/System.h"
 
 namespace platform {

@@ -15,7 +15,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/Private.h"
+#include "platform/ClipboardHandOver_p.h"
 #include "platform/XcbAtom.h"
 
 namespace platform::detail {

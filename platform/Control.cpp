@@ -1,8 +1,7 @@
 #include "platform/Control.h"
 
-#include "platform/Private.h"
 #include "platform/TabPanel.h"
-#include "platform/Window.h"
+#include "platform/Window_p.h"
 
 namespace platform {
 

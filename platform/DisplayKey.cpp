@@ -1,4 +1,5 @@
-// The name of the display a process shows on, for the one-copy-per-display rule.
+#include "platform/DisplayKey.h"
+
 #include <sys/random.h>
 
 #include <cstdlib>
@@ -6,7 +7,6 @@
 
 #include <QGuiApplication>
 
-#include "platform/Application.h"
 #include "platform/XcbAtom.h"
 
 namespace platform {
@@ -29,6 +29,20 @@ std::string RandomDigits(size_t digits) {
 }  // namespace
 
 namespace detail {
+
+std::string DisplayPluginAtStart(const std::function<const char*(const char*)>& env) {
+    auto value = [&](const char* name) -> std::string_view {
+        const char* v = env(name);
+        return v ? v : "";
+    };
+    // A plugin found elsewhere first would be another file.
+    if (!value("QT_PLUGIN_PATH").empty() || !value("QT_QPA_PLATFORM_PLUGIN_PATH").empty()) return {};
+    if (const std::string_view platform = value("QT_QPA_PLATFORM"); !platform.empty())
+        return platform == "xcb" || platform.starts_with("xcb:") ? "xcb" : "";
+    // Unset, Qt may take Wayland on a Wayland desktop, and takes the X display otherwise.
+    if (!value("WAYLAND_DISPLAY").empty() || value("XDG_SESSION_TYPE") == "wayland") return {};
+    return value("DISPLAY").empty() ? "" : "xcb";
+}
 
 std::string DisplayKey(std::string_view plugin, const std::function<const char*(const char*)>& env) {
     auto value = [&](const char* name) -> std::string_view {

@@ -8,13 +8,27 @@
 #include <QMimeData>
 #include <QPalette>
 #include <QScreen>
+#include <QThread>
 
-#include "platform/Private.h"
+#include "platform/Keyboard_p.h"
 #include "platform/QtColor.h"
 
 namespace platform {
 
 namespace Clipboard {
+
+namespace {
+// Picture bytes of the clipboard in a named format (as a screen capture comes, PNG), decoded
+// into the pixels a Picture keeps. Read by name: left to guess, the reader would load every
+// image plugin to ask each whether it knows the data.
+QImage DecodeClipboardPicture(QByteArrayView bytes, const char* format) {
+    QImage image = QImage::fromData(bytes, format);
+    // A screen capture decodes to 4 bytes a pixel: converted in place, the picture takes
+    // those pixels without a second full-size copy.
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return image;
+}
+}  // namespace
 
 void SetText(const std::string& text) {
     QGuiApplication::clipboard()->setText(QString::fromStdString(text), QClipboard::Clipboard);
@@ -27,7 +41,7 @@ PicturePtr GetPicture() {
     if (!mime) return nullptr;
     QImage image;
     if (mime->hasFormat("image/png")) {
-        image = detail::DecodeClipboardPicture(mime->data("image/png"), "PNG");
+        image = DecodeClipboardPicture(mime->data("image/png"), "PNG");
     } else if (mime->hasImage()) {
         image = qvariant_cast<QImage>(mime->imageData());
         image.convertTo(QImage::Format_ARGB32_Premultiplied);
@@ -39,13 +53,22 @@ PicturePtr GetPicture() {
 
 }  // namespace Clipboard
 
-QImage detail::DecodeClipboardPicture(QByteArrayView bytes, const char* format) {
-    QImage image = QImage::fromData(bytes, format);
-    // A screen capture decodes to 4 bytes a pixel: converted in place, the picture takes
-    // those pixels without a second full-size copy.
-    image.convertTo(QImage::Format_ARGB32_Premultiplied);
-    return image;
+namespace {
+std::optional<detail::PressState> g_press;
+
+int LoopLevel() { return QThread::currentThread()->loopLevel(); }
+}  // namespace
+
+std::optional<Qt::KeyboardModifiers> detail::PressModifiers() {
+    if (g_press && g_press->loopLevel == LoopLevel()) return g_press->modifiers;
+    return std::nullopt;
 }
+
+detail::PressScope::PressScope(Qt::KeyboardModifiers modifiers) : outer_(g_press) {
+    g_press = PressState{modifiers, LoopLevel()};
+}
+
+detail::PressScope::~PressScope() { g_press = outer_; }
 
 namespace Keyboard {
 

@@ -6,7 +6,7 @@
 #include "platform/Errors.h"
 #include "platform/Fonts.h"
 #include "platform/Painting.h"
-#include "platform/Private.h"
+#include "platform/Window.h"
 
 namespace platform {
 

@@ -14,7 +14,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QThread>
 #include <QToolTip>
 #include <QWindow>
 
@@ -22,38 +21,19 @@
 #include "platform/Errors.h"
 #include "platform/FileDrop.h"
 #include "platform/Menu.h"
-#include "platform/Private.h"
+#include "platform/Keyboard_p.h"
 #include "platform/QtColor.h"
+#include "platform/Window_p.h"
 
 namespace platform {
 
 namespace {
-
-struct PressState {
-    Qt::KeyboardModifiers modifiers;
-    int loopLevel;  // of the event loop that delivered the press
-};
-std::optional<PressState> g_press;
-
-int LoopLevel() { return QThread::currentThread()->loopLevel(); }
-
-// Holds the modifiers of a press for its handlers while they run.
-struct PressScope {
-    explicit PressScope(Qt::KeyboardModifiers m) : outer(g_press) { g_press = PressState{m, LoopLevel()}; }
-    ~PressScope() { g_press = outer; }
-    std::optional<PressState> outer;
-};
 
 bool Contains(const Rect& r, int x, int y) {
     return x >= r.left && y >= r.top && x < r.left + r.width && y < r.top + r.height;
 }
 
 }  // namespace
-
-std::optional<Qt::KeyboardModifiers> detail::PressModifiers() {
-    if (g_press && g_press->loopLevel == LoopLevel()) return g_press->modifiers;
-    return std::nullopt;
-}
 
 class SurfaceWidget : public QWidget {
 public:
@@ -224,7 +204,7 @@ void detail::InvalidateRect(Window* window, const Rect& r) {
 // Surface event routing.
 
 void SurfaceWidget::Press(int x, int y, Qt::KeyboardModifiers mods) {
-    PressScope scope(mods);
+    detail::PressScope scope(mods);
     captured = nullptr;
     windowDrag = false;
     if (Control* c = window_.ControlAt(x, y)) {

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "platform/CaptureMark.h"
-#include "platform/Private.h"
+#include "platform/CaptureReceive_p.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/Application.h"
+#include "platform/DisplayKey.h"
 #include "platform/Files.h"
 #include "platform/Fonts.h"
 #include "platform/RadioButton.h"
