@@ -1,30 +1,17 @@
 #pragma once
-// Layer use: the files a drag brings, whether a target registered for some file-type
-// names takes them, and file names between Qt and the file system.
-#include <filesystem>
-#include <optional>
+// Layer use: the files a drag brings, and whether a target registered for some file-type
+// names takes them.
 #include <string>
 #include <vector>
 
 #include "platform/DragItem.h"
 
 class QMimeData;
-class QString;
-class QUrl;
 
 namespace platform::detail {
 
 DragItem FilesOf(const QMimeData& mime);
 // A drag is taken when its first item is a local file that one of the names admits.
 bool TakesFiles(const std::vector<std::string>& fileTypeNames, const DragItem& item);
-
-std::filesystem::path PathOf(const QString& fileName);
-QString FileNameOf(const std::filesystem::path& path);
-
-// File URLs and paths, byte for byte: a name that is not UTF-8 keeps its bytes as %XX.
-QUrl FileUrlOf(const std::filesystem::path& absolutePath);
-// The file of this machine that a URL names; none for another scheme or host (a file
-// URL naming another host would be a network share).
-std::optional<std::filesystem::path> LocalFileOf(const QUrl& url);
 
 }  // namespace platform::detail

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "platform/Errors.h"
-#include "platform/FileDrop.h"
+#include "platform/FileNames_p.h"
 #include "platform/HTMLBrowser.h"
 #include "platform/NativeWidget.h"
 #include "platform/html/Copy.h"

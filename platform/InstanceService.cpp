@@ -29,7 +29,7 @@
 #include "platform/Application.h"
 #include "platform/BringToFront.h"
 #include "platform/Errors.h"
-#include "platform/FileDrop.h"
+#include "platform/FileNames_p.h"
 
 namespace fs = std::filesystem;
 

@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "platform/Errors.h"
-#include "platform/FileDrop.h"
+#include "platform/FileNames_p.h"
 #include "platform/Memory.h"
 #include "platform/html/PageCheck.h"
 #include "platform/html/PlainText.h"

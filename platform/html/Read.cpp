@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "platform/Errors.h"
-#include "platform/FileDrop.h"
+#include "platform/FileNames_p.h"
 #include "platform/Files.h"
 #include "platform/html/PageCheck.h"
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/FileDrop.h"
+#include "platform/FileNames_p.h"
 
 using platform::detail::FileUrlOf;
 using platform::detail::LocalFileOf;
