@@ -3,7 +3,6 @@
 #include "platform/Canvas.h"
 #include "platform/Control.h"
 #include "platform/GroupBox.h"
-#include "platform/HTMLView.h"
 #include "platform/Label.h"
 #include "platform/PopupMenu.h"
 #include "platform/PushButton.h"

@@ -15,6 +15,7 @@
 
 #include "platform/Application.h"
 #include "platform/FileType.h"
+#include "platform/HTMLView.h"
 #include "platform/Menu.h"
 #include "platform/Window.h"
 #include "tests/platform/FileDragDriver.h"
