@@ -1,10 +1,10 @@
 #include <cstdio>
 #include <exception>
 
-#include "platform/Application.h"
-#include "platform/DisplayKey.h"
-#include "platform/InstanceService.h"
 #include "app/App.h"
+#include "platform/application/Application.h"
+#include "platform/desktop/DisplayKey.h"
+#include "platform/instance/InstanceService.h"
 
 int main(int argc, char** argv) {
     platform::DisplayKeyAhead display;

@@ -1,7 +1,7 @@
 #include <QMessageBox>
 #include <QString>
 
-#include "platform/Application.h"
+#include "platform/application/Application.h"
 
 namespace platform {
 

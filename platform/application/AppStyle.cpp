@@ -1,4 +1,4 @@
-#include "platform/AppStyle.h"
+#include "platform/application/AppStyle_p.h"
 
 #include <QIconEngine>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "platform/Application.h"
+#include "platform/application/Application.h"
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -21,13 +21,13 @@
 #include <QTimer>
 #include <QTranslator>
 
-#include "platform/AppStyle.h"
-#include "platform/Errors.h"
-#include "platform/Files.h"
-#include "platform/Fonts.h"
-#include "platform/Process.h"
-#include "platform/ClipboardHandOver_p.h"
-#include "platform/DisplayKey.h"
+#include "platform/application/AppStyle_p.h"
+#include "platform/core/Errors.h"
+#include "platform/desktop/ClipboardHandOver_p.h"
+#include "platform/desktop/DisplayKey.h"
+#include "platform/files/Files.h"
+#include "platform/files/Process.h"
+#include "platform/graphics/Fonts_p.h"
 
 #include <cerrno>
 

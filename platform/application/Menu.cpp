@@ -1,6 +1,6 @@
-#include "platform/Menu.h"
+#include "platform/application/Menu.h"
 
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 
 namespace platform {
 

@@ -5,12 +5,12 @@
 
 #include <mutex>
 
-#include "platform/Errors.h"
-#include "platform/Files.h"
 #include "platform/audio/AudioLog.h"
 #include "platform/audio/PluginApi.h"
 #include "platform/audio/Sound.h"
 #include "platform/audio/Speech.h"
+#include "platform/core/Errors.h"
+#include "platform/files/Files.h"
 
 namespace platform {
 

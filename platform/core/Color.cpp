@@ -1,4 +1,4 @@
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 
 namespace platform {
 

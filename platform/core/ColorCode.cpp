@@ -1,4 +1,4 @@
-#include "platform/ColorCode.h"
+#include "platform/core/ColorCode.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Design values of controls as plain data, so that pages can keep their layout in tables.
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 
 namespace platform {
 

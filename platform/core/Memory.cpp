@@ -1,4 +1,4 @@
-#include "platform/Memory.h"
+#include "platform/core/Memory.h"
 
 #include <malloc.h>
 

@@ -4,14 +4,14 @@
 #include <memory>
 #include <string>
 
-#include "platform/Picture.h"
-#include "platform/Process.h"
+#include "platform/files/Process.h"
+#include "platform/graphics/Picture.h"
 
 namespace platform {
 
 // A helper started as a child of ours with the token it offers beside its picture on the
 // clipboard, and with the other end of a socket of ours on which it hands that picture over
-// (platform/CaptureMark.h): only the helper can write on it.
+// (platform/desktop/CaptureMark.h): only the helper can write on it.
 class CaptureHelper {
 public:
     // nullptr, with the reason on stderr, when it cannot be started.

@@ -19,11 +19,11 @@
 #include <thread>
 #include <vector>
 
-#include "platform/Capture.h"
-#include "platform/CaptureMark.h"
-#include "platform/Errors.h"
-#include "platform/CaptureReceive_p.h"
-#include "platform/System.h"
+#include "platform/core/Errors.h"
+#include "platform/desktop/Capture.h"
+#include "platform/desktop/CaptureMark.h"
+#include "platform/desktop/CaptureReceive_p.h"
+#include "platform/desktop/System.h"
 
 namespace platform {
 

@@ -15,8 +15,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/ClipboardHandOver_p.h"
-#include "platform/XcbAtom.h"
+#include "platform/desktop/ClipboardHandOver_p.h"
+#include "platform/desktop/XcbAtom_p.h"
 
 namespace platform::detail {
 

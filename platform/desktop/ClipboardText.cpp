@@ -1,4 +1,4 @@
-#include "platform/ClipboardText.h"
+#include "platform/desktop/ClipboardText.h"
 
 #include <poll.h>
 #include <xcb/xcb.h>
@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "platform/XcbAtom.h"
+#include "platform/desktop/XcbAtom_p.h"
 
 namespace platform::Clipboard {
 

@@ -1,4 +1,4 @@
-#include "platform/ColorPanel.h"
+#include "platform/desktop/ColorPanel.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "platform/Memory.h"
-#include "platform/QtColor.h"
+#include "platform/core/Memory.h"
+#include "platform/graphics/QtColor_p.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/DisplayKey.h"
+#include "platform/desktop/DisplayKey.h"
 
 #include <sys/random.h>
 
@@ -7,7 +7,7 @@
 
 #include <QGuiApplication>
 
-#include "platform/XcbAtom.h"
+#include "platform/desktop/XcbAtom_p.h"
 
 namespace platform {
 

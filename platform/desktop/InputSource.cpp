@@ -1,4 +1,4 @@
-#include "platform/InputSource.h"
+#include "platform/desktop/InputSource.h"
 
 #include <QApplication>
 #include <QInputMethod>

@@ -1,4 +1,4 @@
-#include "platform/System.h"
+#include "platform/desktop/System.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -10,8 +10,8 @@
 #include <QScreen>
 #include <QThread>
 
-#include "platform/Keyboard_p.h"
-#include "platform/QtColor.h"
+#include "platform/desktop/Keyboard_p.h"
+#include "platform/graphics/QtColor_p.h"
 
 namespace platform {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/Color.h"
-#include "platform/Picture.h"
+#include "platform/core/Color.h"
+#include "platform/graphics/Picture.h"
 
 namespace platform {
 
@@ -14,7 +14,7 @@ void SetText(const std::string& text);
 std::string Text();
 // The picture on the clipboard, or nullptr when it holds none, read through Qt: under X this
 // waits for the clipboard's owner. The eyedropper's capture never comes this way on a
-// display (platform/Capture.h).
+// display (platform/desktop/Capture.h).
 PicturePtr GetPicture();
 }  // namespace Clipboard
 

@@ -1,9 +1,9 @@
-#include "platform/BackgroundSave.h"
+#include "platform/files/BackgroundSave.h"
 
 #include <exception>
 #include <utility>
 
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/FileNames_p.h"
+#include "platform/files/FileNames_p.h"
 
 #include <QFile>
 #include <QStringDecoder>

@@ -1,4 +1,4 @@
-#include "platform/Files.h"
+#include "platform/files/Files.h"
 
 #include <QCoreApplication>
 
@@ -14,8 +14,8 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/Errors.h"
-#include "platform/Process.h"
+#include "platform/core/Errors.h"
+#include "platform/files/Process.h"
 
 namespace fs = std::filesystem;
 

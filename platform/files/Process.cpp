@@ -1,4 +1,4 @@
-#include "platform/Process.h"
+#include "platform/files/Process.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -20,7 +20,7 @@
 #include <optional>
 #include <thread>
 
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 
 extern char** environ;
 

@@ -12,7 +12,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "platform/Files.h"
+#include "platform/files/Files.h"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "platform/FontMatchCache.h"
+#include "platform/graphics/FontMatchCache.h"
 
 #include <dlfcn.h>
 

@@ -1,6 +1,6 @@
-#include "platform/Fonts.h"
+#include "platform/graphics/Fonts_p.h"
 
-#include "platform/FontMatchCache.h"
+#include "platform/graphics/FontMatchCache.h"
 
 #include <dlfcn.h>
 

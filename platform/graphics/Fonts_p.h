@@ -4,7 +4,7 @@
 
 #include <thread>
 
-#include "platform/Design.h"
+#include "platform/core/Design.h"
 
 namespace platform {
 QFont ToQFont(const FontSpec& spec);

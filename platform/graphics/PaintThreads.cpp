@@ -1,4 +1,4 @@
-#include "platform/PaintThreads.h"
+#include "platform/graphics/PaintThreads.h"
 
 #include <dlfcn.h>
 

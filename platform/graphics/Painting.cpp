@@ -1,4 +1,4 @@
-#include "platform/Painting.h"
+#include "platform/graphics/Painting_p.h"
 
 #include <QPaintEngine>
 #include <QPainter>

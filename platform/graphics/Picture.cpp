@@ -1,4 +1,4 @@
-#include "platform/Picture.h"
+#include "platform/graphics/Picture.h"
 
 #include <cstdlib>
 #include <functional>
@@ -13,8 +13,8 @@
 #include <QPainter>
 #include <QPen>
 
-#include "platform/Errors.h"
-#include "platform/QtColor.h"
+#include "platform/core/Errors.h"
+#include "platform/graphics/QtColor_p.h"
 
 namespace platform {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 
 class QColor;
 class QImage;

@@ -1,7 +1,7 @@
 #pragma once
 #include <QColor>
 
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 
 namespace platform {
 // Our alpha counts transparency; Qt's counts opacity.

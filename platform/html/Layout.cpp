@@ -10,9 +10,9 @@
 #include <thread>
 #include <utility>
 
-#include "platform/Errors.h"
-#include "platform/FileNames_p.h"
-#include "platform/Memory.h"
+#include "platform/core/Errors.h"
+#include "platform/files/FileNames_p.h"
+#include "platform/core/Memory.h"
 #include "platform/html/PageCheck.h"
 #include "platform/html/PlainText.h"
 #include "platform/html/Read.h"

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/Errors.h"
-#include "platform/FileNames_p.h"
-#include "platform/Files.h"
+#include "platform/core/Errors.h"
+#include "platform/files/FileNames_p.h"
+#include "platform/files/Files.h"
 #include "platform/html/PageCheck.h"
 
 namespace fs = std::filesystem;

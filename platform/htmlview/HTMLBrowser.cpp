@@ -1,4 +1,4 @@
-#include "platform/HTMLBrowser.h"
+#include "platform/htmlview/HTMLBrowser_p.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -10,12 +10,12 @@
 
 #include <utility>
 
-#include "platform/DragItem.h"
-#include "platform/Errors.h"
-#include "platform/FileDrop.h"
-#include "platform/HTMLView.h"
-#include "platform/Window.h"
+#include "platform/core/Errors.h"
 #include "platform/html/Copy.h"
+#include "platform/htmlview/HTMLView.h"
+#include "platform/window/DragItem.h"
+#include "platform/window/FileDrop_p.h"
+#include "platform/window/Window.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/HTMLView.h"
+#include "platform/htmlview/HTMLView.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -9,13 +9,13 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/Errors.h"
-#include "platform/FileNames_p.h"
-#include "platform/HTMLBrowser.h"
-#include "platform/NativeWidget.h"
+#include "platform/core/Errors.h"
+#include "platform/files/FileNames_p.h"
 #include "platform/html/Copy.h"
 #include "platform/html/Layout.h"
 #include "platform/html/Read.h"
+#include "platform/htmlview/HTMLBrowser_p.h"
+#include "platform/window/NativeWidget_p.h"
 
 // The view is the front of the page engine in platform/html/: the engine reads, checks and
 // lays a page out; the view's widget (HTMLBrowser) shows what the engine laid out.

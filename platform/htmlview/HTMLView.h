@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Control.h"
+#include "platform/window/Control.h"
 
 class QString;
 class QWidget;

@@ -1,6 +1,6 @@
 // Apart from the view, so that the layout process's program takes nothing of the view's widgets.
-#include "platform/HTMLView.h"
 #include "platform/html/Probe.h"
+#include "platform/htmlview/HTMLView.h"
 
 namespace platform {
 

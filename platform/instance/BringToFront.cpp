@@ -1,4 +1,4 @@
-#include "platform/BringToFront.h"
+#include "platform/instance/BringToFront_p.h"
 
 #include <cstdlib>
 
@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #if __has_include(<xcb/xcb.h>)
-#include "platform/XcbAtom.h"
+#include "platform/desktop/XcbAtom_p.h"
 #define TW_HAVE_XCB 1
 #endif
 

@@ -1,4 +1,4 @@
-#include "platform/InstanceService.h"
+#include "platform/instance/InstanceService.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -26,10 +26,10 @@
 #include <optional>
 #include <utility>
 
-#include "platform/Application.h"
-#include "platform/BringToFront.h"
-#include "platform/Errors.h"
-#include "platform/FileNames_p.h"
+#include "platform/application/Application.h"
+#include "platform/core/Errors.h"
+#include "platform/files/FileNames_p.h"
+#include "platform/instance/BringToFront_p.h"
 
 namespace fs = std::filesystem;
 

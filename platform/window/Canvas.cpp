@@ -1,4 +1,4 @@
-#include "platform/Canvas.h"
+#include "platform/window/Canvas.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Control.h"
-#include "platform/Picture.h"
+#include "platform/graphics/Picture.h"
+#include "platform/window/Control.h"
 
 class QPainter;
 

@@ -1,7 +1,7 @@
-#include "platform/Control.h"
+#include "platform/window/Control.h"
 
-#include "platform/TabPanel.h"
-#include "platform/Window_p.h"
+#include "platform/window/TabPanel.h"
+#include "platform/window/Window_p.h"
 
 namespace platform {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/Design.h"
-#include "platform/Picture.h"
+#include "platform/core/Color.h"
+#include "platform/core/Design.h"
+#include "platform/graphics/Picture.h"
 
 class QPainter;
 class QWidget;

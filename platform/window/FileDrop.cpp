@@ -1,11 +1,11 @@
-#include "platform/FileDrop.h"
+#include "platform/window/FileDrop_p.h"
 
 #include <filesystem>
 #include <optional>
 
 #include <QMimeData>
 
-#include "platform/FileType.h"
+#include "platform/files/FileType.h"
 
 namespace platform::detail {
 

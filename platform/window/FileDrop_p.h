@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/DragItem.h"
+#include "platform/window/DragItem.h"
 
 class QMimeData;
 

@@ -1,8 +1,8 @@
-#include "platform/GroupBox.h"
+#include "platform/window/GroupBox.h"
 
 #include <QPainter>
 
-#include "platform/Painting.h"
+#include "platform/graphics/Painting_p.h"
 
 namespace platform {
 

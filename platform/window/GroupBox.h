@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/Control.h"
+#include "platform/window/Control.h"
 
 class QPainter;
 

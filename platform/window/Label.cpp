@@ -1,4 +1,4 @@
-#include "platform/Label.h"
+#include "platform/window/Label.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,8 @@
 #include <QPainter>
 #include <QStaticText>
 
-#include "platform/Fonts.h"
-#include "platform/QtColor.h"
+#include "platform/graphics/Fonts_p.h"
+#include "platform/graphics/QtColor_p.h"
 
 namespace platform {
 

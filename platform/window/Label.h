@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/Control.h"
-#include "platform/Design.h"
+#include "platform/core/Color.h"
+#include "platform/core/Design.h"
+#include "platform/window/Control.h"
 
 class QPainter;
 

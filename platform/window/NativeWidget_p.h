@@ -2,8 +2,8 @@
 // Controls that carry a widget of their own: they take typing, dragging and focus.
 #include <QWidget>
 
-#include "platform/Control.h"
-#include "platform/Window.h"
+#include "platform/window/Control.h"
+#include "platform/window/Window.h"
 
 namespace platform {
 

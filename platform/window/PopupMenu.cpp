@@ -1,6 +1,6 @@
-#include "platform/PopupMenu.h"
+#include "platform/window/PopupMenu.h"
 
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 
 namespace platform {
 

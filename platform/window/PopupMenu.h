@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Control.h"
-#include "platform/Design.h"
+#include "platform/core/Design.h"
+#include "platform/window/Control.h"
 
 namespace platform {
 

@@ -1,10 +1,10 @@
-#include "platform/PushButton.h"
+#include "platform/window/PushButton.h"
 
 #include <QPushButton>
 
-#include "platform/Errors.h"
-#include "platform/Fonts.h"
-#include "platform/NativeWidget.h"
+#include "platform/core/Errors.h"
+#include "platform/graphics/Fonts_p.h"
+#include "platform/window/NativeWidget_p.h"
 
 namespace platform {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/Control.h"
-#include "platform/Design.h"
+#include "platform/core/Design.h"
+#include "platform/window/Control.h"
 
 class QWidget;
 

@@ -1,12 +1,12 @@
-#include "platform/RadioButton.h"
+#include "platform/window/RadioButton.h"
 
 #include <algorithm>
 
 #include <QRadioButton>
 
-#include "platform/Errors.h"
-#include "platform/Fonts.h"
-#include "platform/NativeWidget.h"
+#include "platform/core/Errors.h"
+#include "platform/graphics/Fonts_p.h"
+#include "platform/window/NativeWidget_p.h"
 
 namespace platform {
 

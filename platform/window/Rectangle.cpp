@@ -1,10 +1,10 @@
-#include "platform/Rectangle.h"
+#include "platform/window/Rectangle.h"
 
 #include <algorithm>
 
 #include <QPainter>
 
-#include "platform/QtColor.h"
+#include "platform/graphics/QtColor_p.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Color.h"
-#include "platform/Control.h"
-#include "platform/Design.h"
+#include "platform/core/Color.h"
+#include "platform/core/Design.h"
+#include "platform/window/Control.h"
 
 class QPainter;
 

@@ -1,11 +1,11 @@
-#include "platform/RoundRectangle.h"
+#include "platform/window/RoundRectangle.h"
 
 #include <algorithm>
 
 #include <QPainter>
 
-#include "platform/Painting.h"
-#include "platform/QtColor.h"
+#include "platform/graphics/Painting_p.h"
+#include "platform/graphics/QtColor_p.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/Slider.h"
+#include "platform/window/Slider.h"
 
 #include <algorithm>
 #include <functional>
@@ -6,8 +6,8 @@
 #include <QMouseEvent>
 #include <QSlider>
 
-#include "platform/Errors.h"
-#include "platform/NativeWidget.h"
+#include "platform/core/Errors.h"
+#include "platform/window/NativeWidget_p.h"
 
 namespace platform {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Control.h"
+#include "platform/window/Control.h"
 
 class QWidget;
 

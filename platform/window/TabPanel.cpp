@@ -1,12 +1,12 @@
-#include "platform/TabPanel.h"
+#include "platform/window/TabPanel.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "platform/Errors.h"
-#include "platform/Fonts.h"
-#include "platform/Painting.h"
-#include "platform/Window.h"
+#include "platform/core/Errors.h"
+#include "platform/graphics/Fonts_p.h"
+#include "platform/graphics/Painting_p.h"
+#include "platform/window/Window.h"
 
 namespace platform {
 

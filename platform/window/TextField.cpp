@@ -1,4 +1,4 @@
-#include "platform/TextField.h"
+#include "platform/window/TextField.h"
 
 #include <functional>
 #include <optional>
@@ -12,11 +12,11 @@
 #include <QMenu>
 #include <QMouseEvent>
 
-#include "platform/ClipboardText.h"
-#include "platform/Errors.h"
-#include "platform/Fonts.h"
-#include "platform/NativeWidget.h"
-#include "platform/QtColor.h"
+#include "platform/core/Errors.h"
+#include "platform/desktop/ClipboardText.h"
+#include "platform/graphics/Fonts_p.h"
+#include "platform/graphics/QtColor_p.h"
+#include "platform/window/NativeWidget_p.h"
 
 namespace platform {
 

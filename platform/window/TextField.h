@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/Color.h"
-#include "platform/Control.h"
-#include "platform/Design.h"
+#include "platform/core/Color.h"
+#include "platform/core/Design.h"
+#include "platform/window/Control.h"
 
 class QWidget;
 
@@ -42,7 +42,7 @@ public:
     bool Typed() const;
     // What a paste does (Ctrl+V, Shift+Insert, the field's menu; a middle click or
     // Ctrl+Shift+Insert for the primary selection): the text, read bounded and off the window's
-    // thread (platform/ClipboardText.h), goes in when it comes, without the blanks around it,
+    // thread (platform/desktop/ClipboardText.h), goes in when it comes, without the blanks around it,
     // as if typed; a read that fails or finds too long a text pastes nothing, as stderr says.
     void Paste(bool selection = false);
 

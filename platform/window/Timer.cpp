@@ -1,10 +1,10 @@
-#include "platform/Timer.h"
+#include "platform/window/Timer.h"
 
 #include <algorithm>
 
 #include <QTimer>
 
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 
 namespace platform {
 

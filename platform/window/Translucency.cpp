@@ -4,7 +4,7 @@
 
 #include <QGuiApplication>
 
-#include "platform/Window.h"
+#include "platform/window/Window.h"
 
 #if __has_include(<xcb/xcb.h>)
 #include <xcb/xcb.h>

@@ -1,4 +1,4 @@
-#include "platform/Window.h"
+#include "platform/window/Window.h"
 
 #include <algorithm>
 
@@ -17,13 +17,13 @@
 #include <QToolTip>
 #include <QWindow>
 
-#include "platform/Application.h"
-#include "platform/Errors.h"
-#include "platform/FileDrop.h"
-#include "platform/Menu.h"
-#include "platform/Keyboard_p.h"
-#include "platform/QtColor.h"
-#include "platform/Window_p.h"
+#include "platform/application/Application.h"
+#include "platform/application/Menu.h"
+#include "platform/core/Errors.h"
+#include "platform/desktop/Keyboard_p.h"
+#include "platform/graphics/QtColor_p.h"
+#include "platform/window/FileDrop_p.h"
+#include "platform/window/Window_p.h"
 
 namespace platform {
 

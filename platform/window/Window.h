@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Controls.h"
-#include "platform/DragItem.h"
-#include "platform/Picture.h"
+#include "platform/graphics/Picture.h"
+#include "platform/window/Controls.h"
+#include "platform/window/DragItem.h"
 
 class QWidget;
 

@@ -1,7 +1,7 @@
 #pragma once
 // Shared between the window and its controls.
-#include "platform/Control.h"
-#include "platform/Window.h"
+#include "platform/window/Control.h"
+#include "platform/window/Window.h"
 
 namespace platform::detail {
 

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Application.h"
-#include "platform/FileType.h"
-#include "platform/HTMLView.h"
-#include "platform/Menu.h"
-#include "platform/Window.h"
+#include "platform/application/Application.h"
+#include "platform/application/Menu.h"
+#include "platform/files/FileType.h"
+#include "platform/htmlview/HTMLView.h"
+#include "platform/window/Window.h"
 #include "tests/platform/FileDragDriver.h"
 #include "tests/support/TestWindow.h"
 

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/CaptureMark.h"
-#include "platform/CaptureReceive_p.h"
+#include "platform/desktop/CaptureMark.h"
+#include "platform/desktop/CaptureReceive_p.h"
 
 namespace {
 

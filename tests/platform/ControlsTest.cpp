@@ -12,9 +12,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/ControlSet.h"
-#include "platform/System.h"
-#include "platform/Window.h"
+#include "platform/core/ControlSet.h"
+#include "platform/desktop/System.h"
+#include "platform/window/Window.h"
 
 using namespace platform;
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/FileNames_p.h"
+#include "platform/files/FileNames_p.h"
 
 using platform::detail::FileUrlOf;
 using platform::detail::LocalFileOf;

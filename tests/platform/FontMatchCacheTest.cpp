@@ -4,7 +4,7 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include "platform/FontMatchCache.h"
+#include "platform/graphics/FontMatchCache.h"
 
 using namespace platform;
 

@@ -28,9 +28,9 @@
 
 #include <zlib.h>
 
-#include "platform/HTMLView.h"
-#include "platform/System.h"
-#include "platform/Window.h"
+#include "platform/htmlview/HTMLView.h"
+#include "platform/desktop/System.h"
+#include "platform/window/Window.h"
 #include "platform/html/PlainText.h"
 #include "tests/platform/FileDragDriver.h"
 #include "tests/support/Pages.h"

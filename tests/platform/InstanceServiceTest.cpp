@@ -29,8 +29,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Application.h"
-#include "platform/InstanceService.h"
+#include "platform/application/Application.h"
+#include "platform/instance/InstanceService.h"
 #include "tests/support/TestWindow.h"
 
 using namespace platform;

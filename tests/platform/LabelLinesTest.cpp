@@ -4,8 +4,8 @@
 
 #include <QFontMetrics>
 
-#include "platform/Fonts.h"
-#include "platform/Label.h"
+#include "platform/graphics/Fonts_p.h"
+#include "platform/window/Label.h"
 
 using namespace platform;
 

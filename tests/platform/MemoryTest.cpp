@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Memory.h"
+#include "platform/core/Memory.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <QSemaphore>
 #include <QThreadPool>
 
-#include "platform/PaintThreads.h"
+#include "platform/graphics/PaintThreads.h"
 
 namespace {
 

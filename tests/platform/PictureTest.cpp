@@ -11,9 +11,9 @@
 #include <QMimeData>
 #include <QPainter>
 
-#include "platform/Json.h"
-#include "platform/Picture.h"
-#include "platform/System.h"
+#include "platform/desktop/System.h"
+#include "platform/files/Json.h"
+#include "platform/graphics/Picture.h"
 
 using namespace platform;
 

@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/Process.h"
+#include "platform/files/Process.h"
 
 namespace {
 

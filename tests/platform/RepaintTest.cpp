@@ -12,9 +12,9 @@
 #include <functional>
 #include <memory>
 
-#include "platform/Canvas.h"
-#include "platform/TabPanel.h"
-#include "platform/Window.h"
+#include "platform/window/Canvas.h"
+#include "platform/window/TabPanel.h"
+#include "platform/window/Window.h"
 
 using namespace platform;
 

@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/Application.h"
-#include "platform/DisplayKey.h"
-#include "platform/Files.h"
-#include "platform/Fonts.h"
-#include "platform/RadioButton.h"
-#include "platform/Window.h"
+#include "platform/application/Application.h"
+#include "platform/desktop/DisplayKey.h"
+#include "platform/files/Files.h"
+#include "platform/graphics/Fonts_p.h"
+#include "platform/window/RadioButton.h"
+#include "platform/window/Window.h"
 #include "tests/support/TestWindow.h"
 
 using namespace platform;

@@ -7,8 +7,8 @@
 #include <QToolTip>
 #include <QtTest/QTest>
 
-#include "platform/ControlSet.h"
-#include "platform/Window.h"
+#include "platform/core/ControlSet.h"
+#include "platform/window/Window.h"
 #include "tests/support/TestWindow.h"
 
 using namespace platform;
