@@ -117,6 +117,7 @@ namespace {
 // Linking the display plugin is some 4 ms of the application object's start (Qt's own
 // libraries are linked by then): begun on a thread before the object is made, it overlaps
 // the rest of Qt's start, and Qt finds the plugin loaded. It stays loaded, as Qt keeps it.
+// Joined with the Runtime (platform/core/Threads.h).
 std::jthread LinkDisplayPlugin() {
     const std::string plugin = detail::DisplayPluginAtStart([](const char* name) { return std::getenv(name); });
     if (plugin.empty()) return {};
@@ -262,6 +263,8 @@ Runtime::Runtime(int& argc, char** argv, Arguments use, const Identity* who) {
     fonts_->ReadConfiguration();
     impl_ = std::make_unique<Impl>(argc, argv, who ? who->desktopEntry : std::string());
     if (who) {
+        // Joined by Exec, which takes the icon, or else as the Runtime ends, before its
+        // application object (platform/core/Threads.h).
         QCoreApplication::setApplicationName(QString::fromStdString(who->name));
         QGuiApplication::setDesktopFileName(QString::fromStdString(who->desktopEntry));
         impl_->icon = std::async(std::launch::async, ReadIcon,
@@ -270,6 +273,7 @@ Runtime::Runtime(int& argc, char** argv, Arguments use, const Identity* who) {
     fonts_->Start();
     // The first control that gets a text starts the accessibility bridge, which waits for
     // the session bus; connected meanwhile, the bus is there when the window is built.
+    // Joined with the Runtime, before its application object (platform/core/Threads.h).
     bus_ = std::jthread([] { QDBusConnection::sessionBus(); });
     QApplication::setStyle(MakeAppStyle());
     // Menus and dialogs speak Japanese: their font is the Japanese face the window uses,

@@ -205,7 +205,8 @@ CaptureRead::CaptureRead(std::shared_ptr<const CaptureHelper> helper, std::strin
     const QString platformName = QGuiApplication::platformName();
     const bool ownClipboard = platformName == "offscreen" || platformName == "minimal";
     if (!ownClipboard && helper) {
-        // Not joined: the read ends by itself within its bounds, and keeps what it uses.
+        // Let go (platform/core/Threads.h): the read ends by itself within its bounds, and
+        // keeps what it uses; a read let go ends the helper.
         std::thread([state = state_, helper = std::move(helper), bounds = ScreenBounds()] {
             const Process& program = helper->Program();
             state->outcome = detail::ReceiveCapture(

@@ -25,7 +25,8 @@ struct Outcome {
     std::string failure;
 };
 
-const std::string kTooLong = "it holds more than " + std::to_string(TextRead::kMaxBytes) + " bytes";
+// Made when asked for: a read let go may still run while the program's statics go at exit.
+std::string TooLong() { return "it holds more than " + std::to_string(TextRead::kMaxBytes) + " bytes"; }
 
 template <class T>
 using Owned = std::unique_ptr<T, decltype(&std::free)>;
@@ -102,7 +103,7 @@ Outcome ReadOverX(const std::string& display, bool selection, const std::atomic<
             nullptr));
         if (!reply) return {std::nullopt, "its owner's answer could not be read"};
         const auto length = size_t(xcb_get_property_value_length(reply.get()));
-        if (reply->type == incr || reply->bytes_after > 0 || length > TextRead::kMaxBytes) return {std::nullopt, kTooLong};
+        if (reply->type == incr || reply->bytes_after > 0 || length > TextRead::kMaxBytes) return {std::nullopt, TooLong()};
         std::string bytes(static_cast<const char*>(xcb_get_property_value(reply.get())), length);
         return {latin1 ? FromLatin1(bytes) : std::move(bytes), {}};
     }
@@ -112,7 +113,7 @@ Outcome ReadOverX(const std::string& display, bool selection, const std::atomic<
 Outcome ReadInProcess(bool selection) {
     const QClipboard::Mode mode = selection ? QClipboard::Selection : QClipboard::Clipboard;
     std::string text = QGuiApplication::clipboard()->text(mode).toStdString();
-    if (text.size() > TextRead::kMaxBytes) return {std::nullopt, kTooLong};
+    if (text.size() > TextRead::kMaxBytes) return {std::nullopt, TooLong()};
     return {std::move(text), {}};
 }
 
@@ -127,7 +128,8 @@ struct TextRead::State {
 TextRead::TextRead(bool selection, Done done) : state_(std::make_shared<State>()), poll_(std::make_unique<QTimer>()) {
     if (QGuiApplication::platformName() == "xcb") {
         const char* display = std::getenv("DISPLAY");
-        // Not joined: a read that waits on its owner ends by itself within its bounds.
+        // Let go (platform/core/Threads.h): a read that waits on its owner ends by itself
+        // within its bounds.
         std::thread([state = state_, selection, display = std::string(display ? display : "")] {
             state->outcome = ReadOverX(display, selection, state->stop);
             state->done.store(true, std::memory_order_release);

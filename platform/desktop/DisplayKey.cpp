@@ -118,6 +118,8 @@ std::string DisplayKey() {
 DisplayKeyAhead::DisplayKeyAhead() {
     if (detail::DisplayPluginAtStart([](const char* name) { return std::getenv(name); }) != "xcb") return;
     const char* display = std::getenv("DISPLAY");
+    // Joined by Get, or else as the key goes; over a connection of its own, with nothing of
+    // Qt (platform/core/Threads.h).
     identity_ = std::async(std::launch::async, [display = std::string(display ? display : "")] {
         xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
         const std::string id = xcb_connection_has_error(c) ? std::string() : detail::ServerIdentity(c);

@@ -23,7 +23,8 @@ void BackgroundSave::Save(std::string what, std::function<bool()> write) {
         const bool known = waiting_ ? waiting_->what == what : writing_ ? writing_ == what : held_ == what;
         if (known) return;
         // Started before the job is left for it: a thread that cannot start throws here,
-        // and no job waits for good for a thread that never came.
+        // and no job waits for good for a thread that never came. Joined as the saver goes,
+        // once it has written what was asked (platform/core/Threads.h).
         if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
         waiting_ = Job{std::move(what), std::move(write)};
     }

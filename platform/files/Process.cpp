@@ -41,8 +41,9 @@ fs::path ProgramOf(const fs::path& item) {
 }
 
 // The children not yet reaped. One thread reaps each as it ends and kills each whose grace
-// has run out. It is started with the first child and runs until the program ends, on state
-// that is never freed, so that the program's exit may overtake it; it touches nothing else.
+// has run out. It is started with the first child and runs for the whole run, on state that
+// is never freed, so that the program's exit may overtake it; it touches nothing else
+// (platform/core/Threads.h).
 class Children {
 public:
     static Children& Get() {

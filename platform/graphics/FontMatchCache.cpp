@@ -8,6 +8,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include "platform/graphics/Fonts_p.h"
+
 namespace platform {
 
 namespace {
@@ -22,16 +24,43 @@ Fn Real(const char* name) {
     return reinterpret_cast<Fn>(dlsym(RTLD_NEXT, name));
 }
 
-// The library's own entry points, behind the ones below.
+// The library's own entry points, behind the ones below. Answers are kept only where all
+// four were found.
 struct RealCalls {
     SubstituteFn substitute = Real<SubstituteFn>("FcConfigSubstitute");
     DefaultFn defaults = Real<DefaultFn>("FcDefaultSubstitute");
     MatchFn match = Real<MatchFn>("FcFontMatch");
     DestroyFn destroy = Real<DestroyFn>("FcPatternDestroy");
+    bool all = substitute && defaults && match && destroy;
 };
 const RealCalls& Fc() {
     static const RealCalls calls;
     return calls;
+}
+
+// fontconfig's own way, also for an entry point of its that was not found: substitution and
+// matching through the entry points they rest on; defaults and freeing, which have none,
+// only as the library gives them.
+FcBool PlainSubstitute(FcConfig* config, FcPattern* p, FcMatchKind kind) {
+    if (Fc().substitute) return Fc().substitute(config, p, kind);
+    return FcConfigSubstituteWithPat(config, p, nullptr, kind);
+}
+
+void PlainDefaults(FcPattern* p) {
+    if (Fc().defaults) Fc().defaults(p);
+}
+
+FcPattern* PlainMatch(FcConfig* config, FcPattern* p, FcResult* result) {
+    if (Fc().match) return Fc().match(config, p, result);
+    FcFontSet* sets[2];
+    int count = 0;
+    for (FcSetName set : {FcSetSystem, FcSetApplication})
+        if (FcFontSet* fonts = FcConfigGetFonts(config, set)) sets[count++] = fonts;
+    return FcFontSetMatch(config, sets, count, p, result);
+}
+
+void PlainDestroy(FcPattern* p) {
+    if (Fc().destroy) Fc().destroy(p);
 }
 
 struct Answer {
@@ -101,9 +130,19 @@ FcPattern* Copy(const Answer& a, FcResult* result) {
     return a.match ? FcPatternDuplicate(a.match) : nullptr;
 }
 
+// The sizes of the window's first frame first, in the order it asks for them.
+void PrepareDesignFaces() {
+    PrepareFontMatches({"IPAPGothic"}, {13, 14, 12, 11});
+    PrepareFontMatches({"IPAGothic"}, {14, 18, 24, 12, 10});
+    PrepareFontMatches({"IPAPGothic", "IPAGothic"}, {9, 10, 11, 12, 13, 14, 16, 18, 24});
+}
+
 }  // namespace
 
+void KeepFontMatches() { detail::SetFontWorkAhead(&PrepareDesignFaces); }
+
 void PrepareFontMatches(const std::vector<std::string>& families, const std::vector<int>& pixelSizes) {
+    if (!Fc().all) return;
     for (const std::string& family : families) {
         FcPattern* wanted = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family.c_str(), nullptr);
         FcObjectSet* fields = FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr);
@@ -161,6 +200,7 @@ using platform::t_question;
 // fontconfig's entry points as the program's libraries see them.
 
 FcBool FcConfigSubstitute(FcConfig* config, FcPattern* p, FcMatchKind kind) {
+    if (!platform::Fc().all) return platform::PlainSubstitute(config, p, kind);
     Question& q = t_question;
     if (q.stage != Question::None) platform::Settle();
     if (!platform::IsFaceQuestion(config, p, kind)) return platform::Fc().substitute(config, p, kind);
@@ -175,6 +215,7 @@ FcBool FcConfigSubstitute(FcConfig* config, FcPattern* p, FcMatchKind kind) {
 }
 
 void FcDefaultSubstitute(FcPattern* p) {
+    if (!platform::Fc().all) return platform::PlainDefaults(p);
     Question& q = t_question;
     if (q.stage != Question::None && q.pattern == p) {
         if (q.stage == Question::Answered) {
@@ -192,6 +233,7 @@ void FcDefaultSubstitute(FcPattern* p) {
 }
 
 FcPattern* FcFontMatch(FcConfig* config, FcPattern* p, FcResult* result) {
+    if (!platform::Fc().all) return platform::PlainMatch(config, p, result);
     Question& q = t_question;
     if (q.pattern == p && !config) {
         if (q.stage == Question::AnsweredDefaulted) {
@@ -213,6 +255,7 @@ FcPattern* FcFontMatch(FcConfig* config, FcPattern* p, FcResult* result) {
 }
 
 void FcPatternDestroy(FcPattern* p) {
+    if (!platform::Fc().all) return platform::PlainDestroy(p);
     Question& q = t_question;
     if (q.stage != Question::None && q.pattern == p) q = Question{};
     platform::Fc().destroy(p);

@@ -9,13 +9,10 @@
 namespace platform {
 QFont ToQFont(const FontSpec& spec);
 
-// Reads the font configuration and the list of fonts, then works out fontconfig's answers
-// for the design's faces (see FontMatchCache.h), on threads of their own while the caller
-// goes on with work that needs no font (connecting to the display, building menus and
-// controls). Done in passing, nobody waits for what takes longer than anything else at start.
-// While the configuration is read, any other thread that starts fontconfig waits for that
-// read instead of making a second one: Fonts.cpp defines FcInit for the whole process, as
-// FontMatchCache.cpp does its calls, and reaches fontconfig's own through dlsym(RTLD_NEXT).
+// Reads the font configuration and the list of fonts, on threads of their own while the
+// caller goes on with work that needs no font (connecting to the display, building menus
+// and controls), then does the work a program asks to have done ahead (FontMatchCache.h).
+// Done in passing, nobody waits for what takes longer than anything else at start.
 class FontWarmup {
 public:
     FontWarmup() = default;
@@ -29,4 +26,10 @@ private:
     std::jthread configuration_;
     std::jthread thread_;
 };
+
+namespace detail {
+// What the warm-up does once it has listed the fonts, on its thread; set before the Runtime.
+void SetFontWorkAhead(void (*work)());
+}  // namespace detail
+
 }  // namespace platform

@@ -39,6 +39,8 @@ ProbeLimits Limits() {
 }
 
 // Runs `work` on a thread of its own, counted while it runs; false when no thread could start.
+// Qt's own thread, deleted once it has finished; it may outlive the window that started it,
+// and the viewer asks before it ends whether any still runs (platform/core/Threads.h).
 template <class F>
 bool OnThreadOfItsOwn(std::atomic<int>& running, F&& work, QObject* moved = nullptr) {
     ++running;

@@ -131,7 +131,8 @@ Checked Assemble(std::vector<Count>& counts, const Limits& limits, StyleUse use)
 }  // namespace
 
 Checked Check(std::string_view html, const Limits& limits, int stretches) {
-    // A large page is read in stretches on threads of their own, each from a block's start.
+    // A large page is read in stretches on threads of their own, each from a block's start,
+    // all joined here (platform/core/Threads.h).
     // A stretch that finds the page past a limit is right whatever came before it (it can only
     // have seen less); one that finds it within is right only when the one before it ended
     // with nothing but the body open, and otherwise the page is read whole, in one stretch.
