@@ -39,6 +39,8 @@ ProbeLimits Limits() {
 }
 
 // Runs `work` on a thread of its own, counted while it runs; false when no thread could start.
+// The thread has the stack the probe lays pages out on, and a megabyte for what runs below the
+// layout: a thread's own default is the user's stack limit, or 2 MB where there is none.
 // Qt's own thread, deleted once it has finished; it may outlive the window that started it,
 // and the viewer asks before it ends whether any still runs (platform/core/Threads.h).
 template <class F>
@@ -48,6 +50,7 @@ bool OnThreadOfItsOwn(std::atomic<int>& running, F&& work, QObject* moved = null
         work();
         --running;
     });
+    thread->setStackSize(uint(kLayoutStack + (std::size_t(1) << 20)));
     if (moved) moved->moveToThread(thread);
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start();
@@ -156,9 +159,6 @@ void PageJob::State::Run(const std::shared_ptr<State>& self) {
         source.text = QStringLiteral("<img src=\"%1\">").arg(page.url.toString(QUrl::FullyEncoded).toHtmlEscaped());
     } else if (!page.html) {
         source.text = Shown(file, QString::fromStdString(page.plainText), true);
-    } else if (!page.over.empty()) {
-        Report("shows " + file.string() + " as plain text: " + page.over);
-        source.text = Shown(file, QString::fromStdString(page.plainText), false);
     } else {
         if (!page.note.empty()) Report("shows " + file.string() + " " + page.note);
         source.html = true;

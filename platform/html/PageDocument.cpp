@@ -6,6 +6,8 @@
 #include <QTextLayout>
 #include <QTextOption>
 
+#include <cmath>
+
 // Qt lays a document out again whenever a text edit takes it, at the same width or not; only
 // its own layout class can tell that call apart.
 #include <QtGui/private/qtextdocumentlayout_p.h>
@@ -84,6 +86,18 @@ std::unique_ptr<PageDocument> LayOut(const PageSource& source, const PageLook& l
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
         if (QTextLayout* lines = block.layout()) lines->engine()->resetFontEngineCache();
     return doc;
+}
+
+bool WithinLayoutRange(const PageDocument& doc) {
+    auto within = [](qreal v) { return std::isfinite(v) && std::abs(v) < kLayoutRange; };
+    const QAbstractTextDocumentLayout* layout = doc.documentLayout();
+    const QSizeF size = layout->documentSize();
+    if (!within(size.width()) || !within(size.height()) || size.width() < 0 || size.height() < 0) return false;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QRectF r = layout->blockBoundingRect(block);
+        if (!within(r.left()) || !within(r.right()) || !within(r.top()) || !within(r.bottom())) return false;
+    }
+    return true;
 }
 
 QSize ViewportOf(const PageLook& look, bool bar, bool wide) {

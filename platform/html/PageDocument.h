@@ -69,6 +69,17 @@ private:
 // view, without one when it fits.
 std::unique_ptr<PageDocument> LayOut(const PageSource& source, const PageLook& look, ResourceFetch fetch);
 
+// The most a document laid out may reach from its origin, in px, either way: half of what the
+// text engine's 26.6 fixed point holds (past about 33.5 million px its positions wrap round
+// unsaid, and a page shows other parts than its own, or none).
+inline constexpr double kLayoutRange = 1 << 24;
+
+// Whether every block of the document lies within that, and so the whole of it: a position
+// that wrapped lands past half the range on the other side, and one that grows past the range
+// in the steps of the blocks it places (no length passes the check's cap) lands a block past
+// half of it first.
+bool WithinLayoutRange(const PageDocument& doc);
+
 // What a view of that look shows of the document laid out, scrolled to its top, and the
 // scroll bars beside it: a vertical one when it was laid out with room for one, a horizontal
 // one when it is wider than the view.

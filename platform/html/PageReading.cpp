@@ -10,7 +10,7 @@ Kind KindOf(const xmlChar* name) {
         std::unordered_map<std::string_view, Kind> k;
         for (std::string_view n : {"address", "blockquote", "body", "caption", "center", "dd", "div", "dl", "dt",
                                    "h1", "h2", "h3", "h4", "h5", "h6", "head", "hr", "html", "p", "thead",
-                                   "tbody", "tfoot"})
+                                   "tbody", "tfoot", "ul", "ol", "li", "br", "pre"})
             k.emplace(n, Kind::Block);
         for (std::string_view n : {"style", "title"}) k.emplace(n, Kind::Hidden);
         k.emplace("script", Kind::Script);
@@ -18,13 +18,6 @@ Kind KindOf(const xmlChar* name) {
         k.emplace("tr", Kind::Row);
         k.emplace("td", Kind::Cell);
         k.emplace("th", Kind::Cell);
-        k.emplace("img", Kind::Picture);
-        k.emplace("ul", Kind::List);
-        k.emplace("ol", Kind::List);
-        k.emplace("li", Kind::Item);
-        k.emplace("br", Kind::Break);
-        k.emplace("pre", Kind::Pre);
-        k.emplace("nobr", Kind::NoBreak);
         return k;
     }();
     const auto found = kinds.find(reinterpret_cast<const char*>(name));

@@ -11,14 +11,14 @@
 
 namespace platform::page {
 
-// What an element is to the counts and to the text engine's paragraphs; libxml2 gives HTML
-// names in lower case. The engine starts a paragraph only at the elements it knows as blocks:
-// any other element, one it does not know too, stays inside the paragraph around it.
-enum class Kind { Inline, Block, Hidden, Script, Table, Row, Cell, Picture, List, Item, Break, Pre, NoBreak };
+// What an element is to the page written out and to its text; libxml2 gives HTML names in
+// lower case. The engine starts a paragraph only at the elements it knows as blocks: any other
+// element, one it does not know too, stays inside the paragraph around it.
+enum class Kind { Inline, Block, Hidden, Script, Table, Row, Cell };
 
 Kind KindOf(const xmlChar* name);
 
-inline bool StartsParagraph(Kind kind) { return kind != Kind::Inline && kind != Kind::Picture && kind != Kind::NoBreak; }
+inline bool StartsParagraph(Kind kind) { return kind != Kind::Inline; }
 
 struct Walk {
     std::function<void(const xmlChar*, const xmlChar**)> start;

@@ -233,8 +233,7 @@ std::unique_ptr<Child> TakeAhead() {
 }
 
 // The first screen the probe drew, when it is one of the look's size.
-FirstScreenDrawn FirstScreenOf(const QByteArray& body, const PageLook& look) {
-    QDataStream in(body);
+FirstScreenDrawn FirstScreenOf(QDataStream& in, const PageLook& look) {
     bool bar = false, wide = false;
     QSize size;
     QByteArray pixels;
@@ -299,6 +298,7 @@ ProbeResult Probe(const PageSource& source, const PageLook& look, const Resource
     auto sendTo = [&](Child& child) {
         child.Limit(RLIMIT_CPU, cpu, cpu + 1);
         child.Limit(RLIMIT_CORE, 0, 0);
+        child.Limit(RLIMIT_STACK, kLayoutStack, kLayoutStack);
         if (!kSanitized) child.Limit(RLIMIT_AS, cap, cap);
         return SendFrame(child.Fd(), PageFrame, page);
     };
@@ -315,6 +315,8 @@ ProbeResult Probe(const PageSource& source, const PageLook& look, const Resource
     const std::size_t watched = kSanitized ? cap * 4 : cap;
     const std::string overTime = "it does not lay out within " + Seconds(limits.seconds) + " at the window's width";
     const std::string overMemory = "it does not lay out within " + InWords(cap) + " at the window's width";
+    const std::string overRange = "it does not lay out within the text engine's " + std::to_string(std::lround(kLayoutRange)) +
+                                  " px at the window's width";
     ::fcntl(child.Fd(), F_SETFL, O_NONBLOCK);
     Frames frames;
     const Clock::time_point start = Clock::now();
@@ -329,7 +331,13 @@ ProbeResult Probe(const PageSource& source, const PageLook& look, const Resource
         }
         const bool open = frames.Read(child.Fd());
         while (auto frame = frames.Next()) {
-            if (frame->kind == DoneFrame) return {true, {}, FirstScreenOf(frame->body, look)};
+            if (frame->kind == DoneFrame) {
+                QDataStream in(frame->body);
+                bool inRange = false;
+                in >> inRange;
+                if (in.status() != QDataStream::Ok || !inRange) return {false, overRange};
+                return {true, {}, FirstScreenOf(in, look)};
+            }
             if (frame->kind != AskFrame) break;
             QDataStream in(frame->body);
             qint32 type = 0;
@@ -418,17 +426,18 @@ int RunProbe(int argc, char** argv) {
     };
     const auto start = std::chrono::steady_clock::now();
     const std::unique_ptr<PageDocument> doc = LayOut(source, look, fetch);
+    const bool inRange = WithinLayoutRange(*doc);
     // Its first screen, for the viewer to show while it lays the page out itself, which takes
     // about as long: not for a page laid out sooner than the picture is drawn and handed over,
     // nor where the page shows a picture, of which only the size is here.
     FirstScreenDrawn screen;
-    if (!pictures && std::chrono::steady_clock::now() - start > kWorthDrawing) screen = FirstScreen(*doc, look);
+    if (inRange && !pictures && std::chrono::steady_clock::now() - start > kWorthDrawing) screen = FirstScreen(*doc, look);
     const QImage& picture = screen.picture;
     const QByteArray pixels = pictures || picture.isNull()
                                   ? QByteArray()
                                   : QByteArray(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes());
     const bool done = SendFrame(kProbeFd, DoneFrame, Written([&](QDataStream& out) {
-                                    out << screen.bar << screen.wide << picture.size() << pixels;
+                                    out << inRange << screen.bar << screen.wide << picture.size() << pixels;
                                 }));
     // What the page took goes with the process.
     ::_exit(done ? 0 : 2);

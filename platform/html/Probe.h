@@ -13,6 +13,10 @@
 
 namespace platform::html {
 
+// The stack a page is laid out on: in the probe, its main thread's, whatever the user's limit;
+// in the viewer, at least that, so that a page the probe laid out cannot run out of it there.
+inline constexpr std::size_t kLayoutStack = std::size_t(8) << 20;
+
 struct ProbeLimits {
     double seconds = 10;                      // of processor time
     std::size_t bytes = std::size_t(768) << 20;  // of memory

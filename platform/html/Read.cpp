@@ -9,7 +9,6 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/core/Errors.h"
 #include "platform/files/FileNames_p.h"
 #include "platform/files/Files.h"
 #include "platform/html/PageCheck.h"
@@ -73,12 +72,6 @@ std::optional<QByteArray> Read(const fs::path& file, std::string* error) {
     return QByteArray::fromStdString(*bytes);
 }
 
-QString PlainPage(const fs::path& file, const std::string& text) {
-    const std::string broken = page::BreakLongLines(text);
-    if (broken != text) Report("breaks the long lines of " + file.string() + " to show it");
-    return QString::fromStdString(broken);
-}
-
 ReadPage ReadAndCheck(const fs::path& file) {
     ReadPage page;
     const auto data = Read(file, &page.error);
@@ -106,10 +99,8 @@ ReadPage ReadAndCheck(const fs::path& file) {
     // The view is handed the page as checked, never its own bytes.
     page.text = QString();
     page.text = QString::fromStdString(std::exchange(result.html, {}));
-    page.over = std::move(result.over);
     page.note = std::move(result.note);
     page.style = result.style;
-    if (!page.over.empty()) page.plainText = page::BreakLongLines(page::TextOf(utf8));
     return page;
 }
 

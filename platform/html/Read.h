@@ -28,15 +28,11 @@ struct ReadPage {
     bool picture = false;
     bool html = false;
     QString text;           // an HTML page as checked, or the page decoded
-    std::string over;       // the limit an HTML page passes; empty when it passes none
     std::string note;       // what was left out of an HTML page to fit, in words
-    page::StyleUse style;   // what its own style took of the budgets its style sheets share
-    std::string plainText;  // what shows in its place then, or for a page that is not HTML
+    page::StyleUse style;   // what its own style took of what its style sheets share
+    std::string plainText;  // a page that is not HTML, as its text
 };
 
 ReadPage ReadAndCheck(const std::filesystem::path& file);
-
-// A page that is not HTML, its long lines broken.
-QString PlainPage(const std::filesystem::path& file, const std::string& text);
 
 }  // namespace platform::html

@@ -13,41 +13,6 @@ using css::Token;
 using css::Tokens;
 using css::Type;
 
-// A rule's selectors, each by its last part, with the steps between its parts; `tried` gets
-// the names of the elements each is tried on ("" for every element).
-void CountSelectors(const Tokens& t, std::size_t from, std::size_t to, RuleCount& count, std::vector<std::string>& tried) {
-    tried.clear();
-    for (std::size_t at = from; at < to;) {
-        const std::size_t end = EndOfRun(t, at, to, Type::Comma, Type::Comma);
-        std::size_t first = at, last = end;
-        at = end + 1;
-        while (first < last && t[first].type == Type::Whitespace) ++first;
-        while (last > first && t[last - 1].type == Type::Whitespace) --last;
-        if (first == last) continue;
-        // A descendant step may be tried on every ancestor; a child or sibling step on one.
-        std::size_t steps = 0, nearSteps = 0, part = first;
-        bool inPart = false, stepPending = false, near = false;
-        for (std::size_t i = first; i < last; i = ComponentAt(t, i, last).end) {
-            const bool combinator = css::IsDelim(t[i], '>') || css::IsDelim(t[i], '+') || css::IsDelim(t[i], '~');
-            if (t[i].type == Type::Whitespace || combinator) {
-                if (inPart) stepPending = true;
-                near = near || combinator;
-                inPart = false;
-            } else {
-                if (stepPending) ++(near ? nearSteps : steps);
-                if (!inPart) part = i;
-                stepPending = near = false;
-                inPart = true;
-            }
-        }
-        const bool named = t[part].type == Type::Ident;
-        tried.push_back(named ? Lower(t[part].text) : std::string());
-        RuleCount::Tried& on = named ? count.byName[tried.back()] : count.onEvery;
-        on.selectors += 1 + double(nearSteps);
-        on.steps += double(steps);
-    }
-}
-
 // A rule's selectors as the text engine's scanner reads them; false for one it would read
 // otherwise, or that holds what no selector does.
 bool CopySelectors(const Tokens& t, std::size_t from, std::size_t to, std::string& out) {
@@ -146,8 +111,7 @@ bool CopyImport(const Tokens& t, std::size_t from, std::size_t to, std::string& 
 
 class SheetCopy {
 public:
-    SheetCopy(const Tokens& t, LengthBudget& budget, RuleCount* rules, std::string& out)
-        : t_(t), budget_(budget), rules_(rules), out_(out) {}
+    SheetCopy(const Tokens& t, const LengthCap& lengths, std::string& out) : t_(t), lengths_(lengths), out_(out) {}
 
     void Rules(std::size_t i, std::size_t to, bool top) {
         while (i < to) {
@@ -176,9 +140,8 @@ private:
         const Block block = BlockAt(open, to);
         std::string selectors;
         if (CopySelectors(t_, i, open, selectors)) {
-            if (rules_) CountSelectors(t_, i, open, *rules_, budget_.tried);
             out_ += selectors + '{';
-            CopyDeclarations(t_, block.from, block.to, budget_, out_);
+            CopyDeclarations(t_, block.from, block.to, lengths_, out_);
             out_ += '}';
             ruleSeen_ = true;
         }
@@ -212,9 +175,8 @@ private:
         } else if (name == "page") {
             std::string page = "@page";
             if (CopyPageSelector(from, end, page)) {
-                budget_.tried.assign(1, std::string());  // as if on every element
                 out_ += page + '{';
-                CopyDeclarations(t_, block.from, block.to, budget_, out_);
+                CopyDeclarations(t_, block.from, block.to, lengths_, out_);
                 out_ += '}';
                 ruleSeen_ = true;
             }
@@ -232,25 +194,15 @@ private:
     }
 
     const Tokens& t_;
-    LengthBudget& budget_;
-    RuleCount* rules_;
+    const LengthCap& lengths_;
     std::string& out_;
     bool ruleSeen_ = false;
 };
 
 }  // namespace
 
-void CopySheet(const Tokens& t, LengthBudget& budget, RuleCount* rules, std::string& out) {
-    SheetCopy(t, budget, rules, out).Rules(0, t.size(), true);
-}
-
-void RuleCount::Add(const RuleCount& other) {
-    for (const auto& [name, tried] : other.byName) {
-        byName[name].selectors += tried.selectors;
-        byName[name].steps += tried.steps;
-    }
-    onEvery.selectors += other.onEvery.selectors;
-    onEvery.steps += other.onEvery.steps;
+void CopySheet(const Tokens& t, const LengthCap& lengths, std::string& out) {
+    SheetCopy(t, lengths, out).Rules(0, t.size(), true);
 }
 
 }  // namespace platform::page

@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 #include <unordered_set>
-#include <utility>
 
 #include "platform/html/CssTokens.h"
 #include "platform/html/StyleParts.h"
@@ -56,9 +54,11 @@ bool TakesNoLength(std::string_view property) {
 
 std::string Number(double v) { return css::NumberText(v); }
 
+double Held(double pixels, const LengthCap& lengths) { return std::min(pixels, lengths.cap); }
+
 // Copies a number at text[i] (i points at its sign or first digit) into out, held to the
-// budget; gives the index past it and its unit.
-std::size_t CopyLength(std::string_view text, std::size_t i, LengthBudget& budget, std::string& out) {
+// cap; gives the index past it.
+std::size_t CopyLength(std::string_view text, std::size_t i, const LengthCap& lengths, std::string& out) {
     const std::size_t start = i;
     if (text[i] == '+' || text[i] == '-') ++i;
     while (i < text.size() && IsDigit(text[i])) ++i;
@@ -84,9 +84,8 @@ std::size_t CopyLength(std::string_view text, std::size_t i, LengthBudget& budge
         return i;
     }
     if (parsed.ec == std::errc::result_out_of_range || !std::isfinite(value)) value = n[0] == '-' ? -1e300 : 1e300;
-    const double per = PixelsPer(unit, budget.em);
-    const double pixels = budget.Take(std::fabs(value) * per);
-    const double held = std::copysign(pixels / per, value);
+    const double per = PixelsPer(unit, lengths.em);
+    const double held = std::copysign(Held(std::fabs(value) * per, lengths) / per, value);
     if (held == value && numberEnd == expEnd)
         out.append(text.substr(start, i - start));  // as written
     else
@@ -118,12 +117,12 @@ bool ReadsAsNumber(std::string_view text) {
     return EngineNumber(text).has_value();
 }
 
-// A declaration's value, its lengths held to the budget (numbers inside a function's
+// A declaration's value, its lengths held to the cap (numbers inside a function's
 // parentheses, such as a colour's, are no lengths). False, with part of it written, where the
 // text engine would read it otherwise: with a length in a string, a name or a url (the engine
 // takes their text for a length where it asks for one), a block, or what its scanner takes
 // for no token.
-bool CopyValue(const Tokens& t, std::size_t from, std::size_t to, bool lengths, LengthBudget& budget, std::string& out) {
+bool CopyValue(const Tokens& t, std::size_t from, std::size_t to, bool lengths, const LengthCap& cap, std::string& out) {
     Run run(out);
     int depth = 0;
     for (std::size_t i = from; i < to; ++i) {
@@ -164,8 +163,8 @@ bool CopyValue(const Tokens& t, std::size_t from, std::size_t to, bool lengths, 
         case Type::Dimension:
             if (lengths && depth == 0) {
                 Token held = token;
-                const double per = PixelsPer(token.type == Type::Dimension ? token.text : "", budget.em);
-                held.number = std::copysign(budget.Take(std::fabs(token.number) * per) / per, token.number);
+                const double per = PixelsPer(token.type == Type::Dimension ? token.text : "", cap.em);
+                held.number = std::copysign(Held(std::fabs(token.number) * per, cap) / per, token.number);
                 if (held.number != token.number) held.digits.clear();
                 if (!run.Put(held)) return false;
                 continue;
@@ -180,7 +179,7 @@ bool CopyValue(const Tokens& t, std::size_t from, std::size_t to, bool lengths, 
 }
 
 // One declaration "name: value", with !important after it; nothing when it is none.
-std::string CopyDeclaration(const Tokens& t, std::size_t from, std::size_t to, LengthBudget& budget) {
+std::string CopyDeclaration(const Tokens& t, std::size_t from, std::size_t to, const LengthCap& lengths) {
     std::size_t i = from + 1;
     while (i < to && t[i].type == Type::Whitespace) ++i;
     if (i >= to || t[i].type != Type::Colon) return {};
@@ -202,9 +201,7 @@ std::string CopyDeclaration(const Tokens& t, std::size_t from, std::size_t to, L
     std::string decl;
     if (i == end || t[from].text.starts_with("--") || !css::Write(t[from], decl)) return {};
     decl += ':';
-    budget.property = Lower(t[from].text);
-    budget.place = 0;
-    if (!CopyValue(t, i, end, !TakesNoLength(t[from].text), budget, decl)) return {};
+    if (!CopyValue(t, i, end, !TakesNoLength(t[from].text), lengths, decl)) return {};
     if (important) decl += " !important";
     return decl;
 }
@@ -232,7 +229,7 @@ double LargestFont(const Tokens& t, double cap) {
 double EmOf(double fontPx) { return std::max(kDefaultEm, kLinePerSize * fontPx); }
 }  // namespace
 
-void CopyDeclarations(const Tokens& t, std::size_t from, std::size_t to, LengthBudget& budget, std::string& out) {
+void CopyDeclarations(const Tokens& t, std::size_t from, std::size_t to, const LengthCap& lengths, std::string& out) {
     bool any = false;
     for (std::size_t i = from; i < to;) {
         if (t[i].type == Type::Whitespace || t[i].type == Type::Semicolon) {
@@ -241,7 +238,7 @@ void CopyDeclarations(const Tokens& t, std::size_t from, std::size_t to, LengthB
         }
         const std::size_t end = EndOfRun(t, i, to, Type::Semicolon, Type::Semicolon);
         if (t[i].type == Type::Ident) {
-            const std::string decl = CopyDeclaration(t, i, end, budget);
+            const std::string decl = CopyDeclaration(t, i, end, lengths);
             if (!decl.empty()) {
                 if (any) out += ';';
                 out += decl;
@@ -252,104 +249,28 @@ void CopyDeclarations(const Tokens& t, std::size_t from, std::size_t to, LengthB
     }
 }
 
-double LengthBudget::Take(double pixels) {
-    pixels = std::min(pixels, cap);
-    if (!names) {
-        pixels = std::min(pixels, left);
-        left -= pixels;
-        return pixels;
-    }
-    const std::string key = '\n' + property + '\n' + std::to_string(place++);
-    if (pixels <= floor) return pixels;
-    auto count = [&](const std::string& name) {
-        if (name.empty()) return elements;
-        const auto found = names->find(name);
-        return found == names->end() ? 0.0 : double(found->second);
-    };
-    auto cost = [&](double length) {
-        double sum = 0;
-        for (const std::string& name : tried) sum += count(name) * std::max(0.0, length - std::max(floor, paid[name + key]));
-        return sum;
-    };
-    for (const std::string& name : tried)
-        if (const auto found = shares.find(name + key); found != shares.end()) pixels = std::min(pixels, found->second);
-    if (cost(pixels) > left) {
-        double least = pixels, weight = 0;
-        for (const std::string& name : tried) {
-            least = std::min(least, std::max(floor, paid[name + key]));
-            weight += count(name);
-        }
-        pixels = std::min(pixels, least + left / weight);
-    }
-    left = std::max(0.0, left - cost(pixels));
-    for (const std::string& name : tried) paid[name + key] = std::max(paid[name + key], pixels);
-    return pixels;
-}
-
-namespace {
-
-// How long the lengths of a sheet past the floor may be, by the elements they are tried on,
-// property and place: those that need little of the budget left keep all they need, and the
-// others share what remains alike.
-void ShareOut(const LengthBudget& wanted, LengthBudget& budget) {
-    struct Need {
-        const std::string* key;
-        double had, elements, pixels;
-    };
-    std::vector<Need> needs;
-    for (const auto& [key, length] : wanted.paid) {
-        const auto found = budget.paid.find(key);
-        const double had = std::max(budget.floor, found == budget.paid.end() ? 0.0 : found->second);
-        const std::string name = key.substr(0, key.find('\n'));
-        double elements = budget.elements;
-        if (!name.empty()) {
-            const auto n = budget.names->find(name);
-            elements = n == budget.names->end() ? 0.0 : double(n->second);
-        }
-        if (length > had && elements > 0) needs.push_back({&key, had, elements, elements * (length - had)});
-    }
-    std::sort(needs.begin(), needs.end(), [](const Need& a, const Need& b) { return a.pixels < b.pixels; });
-    budget.shares.clear();
-    double left = budget.left;
-    for (std::size_t i = 0; i < needs.size(); ++i) {
-        const double share = std::min(needs[i].pixels, left / double(needs.size() - i));
-        budget.shares[*needs[i].key] = needs[i].had + share / needs[i].elements;
-        left -= share;
-    }
-}
-
-}  // namespace
-
-std::string CheckedStyle(std::string_view css, LengthBudget& budget, RuleCount* rules) {
+std::string CheckedStyle(std::string_view css, LengthCap& lengths) {
     const Tokens tokens = css::Tokenize(css);
+    // A sheet's rules meet on an element with those of the page's other sheets.
+    lengths.font = std::max(lengths.font, LargestFont(tokens, lengths.cap));
+    lengths.em = EmOf(lengths.font);
     std::string out;
     out.reserve(css.size());
-    if (!rules) {
-        // The engine reads a style attribute's declarations on their own: its ems are those of
-        // the font they give.
-        const double em = std::exchange(budget.em, EmOf(LargestFont(tokens, budget.cap)));
-        CopyDeclarations(tokens, 0, tokens.size(), budget, out);
-        budget.em = em;
-        return out;
-    }
-    // A sheet's rules meet on an element with those of the page's other sheets: its ems are
-    // those of the largest font any of them gives.
-    budget.font = std::max(budget.font, LargestFont(tokens, budget.cap));
-    budget.em = EmOf(budget.font);
-    if (budget.names) {  // what the sheet's lengths would take, to share the budget among them
-        LengthBudget wanted = budget;
-        wanted.left = HUGE_VAL;
-        wanted.shares.clear();
-        RuleCount counted;
-        std::string copied;
-        CopySheet(tokens, wanted, &counted, copied);
-        ShareOut(wanted, budget);
-    }
-    CopySheet(tokens, budget, rules, out);
+    CopySheet(tokens, lengths, out);
     return out;
 }
 
-std::string CheckedLength(std::string_view value, LengthBudget& budget) {
+std::string CheckedDeclarations(std::string_view css, const LengthCap& lengths) {
+    const Tokens tokens = css::Tokenize(css);
+    LengthCap own = lengths;
+    own.em = EmOf(LargestFont(tokens, lengths.cap));
+    std::string out;
+    out.reserve(css.size());
+    CopyDeclarations(tokens, 0, tokens.size(), own, out);
+    return out;
+}
+
+std::string CheckedLength(std::string_view value, const LengthCap& lengths) {
     // The engine reads "inf" in a table's cellpadding, and lays it out for good.
     std::string_view number = value;
     if (!number.empty() && number.back() == '%') number.remove_suffix(1);
@@ -358,37 +279,10 @@ std::string CheckedLength(std::string_view value, LengthBudget& budget) {
     while (i < value.size() && IsSpace(value[i])) ++i;
     std::string out(value.substr(0, i));
     if (i < value.size() && (IsDigit(value[i]) || value[i] == '-' || value[i] == '+' || value[i] == '.')) {
-        i = CopyLength(value, i, budget, out);
+        i = CopyLength(value, i, lengths, out);
     }
     out.append(value.substr(i));
     return out;
-}
-
-std::string WhiteSpaceOf(std::string_view declarations) {
-    const Tokens t = css::Tokenize(declarations);
-    std::string last;
-    for (std::size_t i = 0; i < t.size();) {
-        const std::size_t end = EndOfRun(t, i, t.size(), Type::Semicolon, Type::Semicolon);
-        std::size_t k = i;
-        while (k < end && t[k].type == Type::Whitespace) ++k;
-        if (k < end && t[k].type == Type::Ident && Lower(t[k].text) == "white-space") {
-            std::vector<const Token*> value;
-            bool colon = false;
-            for (++k; k < end; ++k) {
-                if (t[k].type == Type::Whitespace) continue;
-                if (!colon && t[k].type == Type::Colon) {
-                    colon = true;
-                    continue;
-                }
-                value.push_back(&t[k]);
-            }
-            const bool important = value.size() == 3 && css::IsDelim(*value[1], '!') && value[2]->type == Type::Ident &&
-                                   Lower(value[2]->text) == "important";
-            if (colon && (value.size() == 1 || important) && value[0]->type == Type::Ident) last = Lower(value[0]->text);
-        }
-        i = end + 1;
-    }
-    return last;
 }
 
 }  // namespace platform::page

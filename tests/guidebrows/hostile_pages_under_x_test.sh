@@ -4,9 +4,13 @@
 # later start handed over) while the page is laid out, the memory of the viewer and its
 # layout process, its exit code, what a copy puts on the clipboard, and that it quits at once
 # whatever the page does.
-# Usage: hostile_pages_under_x_test.sh PATH_TO_GUIDEBROWS PATH_TO_X_HELPER START_PAGE
+# Usage: hostile_pages_under_x_test.sh PATH_TO_GUIDEBROWS PATH_TO_X_HELPER START_PAGE [PART]
+#   PART: rows1 or rows2, every other row of pages (a share of those Qt takes long for each);
+#   after, what follows the rows: the roads out of a selection, the quits, a large real page,
+#   a clipboard manager; all of it by default.
 set -u
 guidebrows=${1:?path to Guidebrows} helper=${2:?path to tw_x_helper} start_page=${3:?path to Index.html}
+part=${4:-all}
 # shellcheck source=../support/xvfb.sh
 . "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 tw_require_tools xdotool xclip xwininfo python3
@@ -108,7 +112,8 @@ w('unknown.html', r('a' * 9000 + '<x></x>', 100))
 w('nobr.html', '<nobr>' + r('a ', 450000))
 w('nul.html', r('a' * 5000 + '\0', 180))
 w('names.html', '<p>marker</p>' + ''.join('<img src="huge.png?%d">' % i for i in range(1000)))
-# Pages whose layout Qt never finishes, or takes gigabytes or seconds for, in few bytes.
+# Pages whose layout Qt never finishes, or takes gigabytes or seconds for, in few bytes; the
+# margin one is held by the check, and Qt lays it out at once.
 w('margin.html', '<style>p{font-family:"}";margin-top:20000000px}</style><p>one</p><p>two</p>')
 w('colspan.html', '<table><tr><td colspan=2000>x</td></tr>' + r('<tr><td>c</td></tr>', 3000) + '</table>')
 w('pre.html', '<pre>' + '\n' * 1000000 + '</pre>')
@@ -146,7 +151,16 @@ start_viewer "$work/small.html"
 # Pages whose layout alone would freeze the viewer, or crash it, or take gigabytes: the
 # viewer answers while it lays each out (a later start waits for its event loop), and it
 # and its layout process stay under 1 GB together.
+row=0 ran=" "
 while read -r page; do
+  row=$((row + 1))
+  case $part in
+    all) ;;
+    rows1) [ $((row % 2)) = 1 ] || continue ;;
+    rows2) [ $((row % 2)) = 0 ] || continue ;;
+    *) continue ;;
+  esac
+  ran="$ran$page "
   show "$work/$page"
   answers_within 5 "$page"
   settle "$page"
@@ -157,40 +171,58 @@ while read -r page; do
   [ "$heap_figures_apply" = 0 ] || [ "$mb" -le $((base + 768)) ] || fail "$page: the viewer grew from $base to $mb MB"
 done <<'ROWS'
 tables.html
-cells.html
 divs.html
 bolds.html
 lists.html
 run.html
-pictures.html
-chain.html
-self.html
-names.html
-icons.html
-line.html
-quote.html
-bodies.html
-styletags.html
-margins.html
 margin_sum.html
 classes.html
 descendants.html
 unknown.html
 nobr.html
-nul.html
-margin.html
 colspan.html
 pre.html
+line.html
+cells.html
 paragraphs.html
 breaks.html
+pictures.html
+chain.html
+self.html
+names.html
+icons.html
+quote.html
+bodies.html
+styletags.html
+margins.html
+nul.html
+margin.html
 lying.html
 glyphless.txt
 ROWS
-for page in tables cells divs run pictures unknown nobr; do
-  grep -q "shows $work/$page.html as plain text" "$work/log" || fail "$page.html: no line on stderr"
+ran_row() { case $ran in *" $1 "*) return 0 ;; esac; return 1; }
+# Those that Qt's layout takes minutes, gigabytes or a range past its own for show as their
+# text, with one line on stderr.
+for page in tables divs bolds lists margin_sum classes colspan pre; do
+  ran_row "$page.html" || continue
+  [ "$(grep -c "shows $work/$page.html as plain text: it does not lay out within" "$work/log")" = 1 ] ||
+    fail "$page.html: not one line on stderr"
 done
-grep -q "icon0.ico and any further ones are not shown" "$work/log" || fail "icons.html: no line on stderr"
-grep -q "shows $work/margin.html as plain text: it does not lay out within" "$work/log" || fail "margin.html: no line on stderr"
+if ran_row icons.html; then
+  grep -q "icon0.ico and any further ones are not shown" "$work/log" || fail "icons.html: no line on stderr"
+fi
+# The 134-byte page of a margin past the layout's range, held by the check, shows as a page.
+if ran_row margin.html; then
+  ! grep -q "$work/margin.html" "$work/log" || fail "margin.html: $(grep "$work/margin.html" "$work/log")"
+  show "$work/margin.html"
+  tw_wait_page "$hw" "one" || fail "margin.html did not show"
+fi
+if [ "$part" = rows1 ] || [ "$part" = rows2 ]; then
+  kill -TERM "$viewer"
+  tw_ends_with_zero "$viewer" 20 "after SIGTERM"
+  [ "$failures" = 0 ] || tail -n 40 "$work/log"
+  tw_finish
+fi
 
 # Every road out of a selection: a copy, PRIMARY, a drag inside the window. Each answers at
 # once with text only, never the bytes of a file the page names.
@@ -233,13 +265,14 @@ kill -TERM "$viewer"
 tw_ends_with_zero "$viewer" 20 "after SIGTERM"
 
 # So do a termination signal, Quit and closing the window while a page that never lays
-# out is being laid out; its layout process goes with the viewer.
+# out (tables 25 deep: hours of layout) is being laid out; its layout process goes with the
+# viewer.
 for how in signal quit close; do
   start_viewer "$work/small.html"
-  show "$work/margin.html"
+  show "$work/tables.html"
   for _ in $(seq 50); do [ -n "$(pgrep -P "$viewer")" ] && break; sleep 0.1; done
   probe=$(pgrep -P "$viewer")
-  [ -n "$probe" ] || fail "$how: no layout process for margin.html"
+  [ -n "$probe" ] || fail "$how: no layout process for tables.html"
   sleep 1
   case $how in
     signal) kill -TERM "$viewer" ;;

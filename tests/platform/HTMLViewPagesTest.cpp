@@ -32,50 +32,81 @@ long PeakResidentBytes() {
 
 }  // namespace
 
-TEST_F(HTMLViewTest, PagesPastTheLimitsShowAsPlainTextAtOnce) {
+// Pages that Qt's layout takes minutes or hours for show as their plain text once the
+// layout process has had its time, with one line on stderr; the window is never held.
+TEST_F(HTMLViewTest, PagesThatDoNotLayOutInTimeShowAsTheirPlainText) {
+    HTMLView::SetLayoutLimits(2, std::size_t(768) << 20);
     const struct {
         const char* what;
         std::string body;
     } cases[] = {
-        {"tables 20 deep", Repeat("<table><tr><td>", 20) + "cell"},
+        {"tables 25 deep", Repeat("<table><tr><td>", 25) + "cell"},
         {"200000 items in one list", "<ul>" + Repeat("<li>x", 200000) + "</ul>"},
-        {"100000 cells in one table", "<table>" + Repeat("<tr><td>x</td><td>y</td></tr>", 50000) + "</table>"},
-        {"tables 8 deep, 3700 times",
-         Repeat(Repeat("<table><tr><td>", 8) + "x" + Repeat("</td></tr></table>", 8), 3700)},
-        {"20000 nested div", Repeat("<div>", 20000)},
         {"100000 nested b", Repeat("<b>", 100000)},
         {"100000 nested lists", Repeat("<ul><li>", 100000)},
-        {"a run of 200000 letters", "<p>" + std::string(200000, 'w') + "</p>"},
-        {"a paragraph of 2 million characters", "<p>" + Repeat("word ", 400000) + "</p>"},
-        {"10000 pictures", Repeat("<img src='red.png'>", 10000)},
     };
     for (const auto& c : cases) {
         const fs::path page = Write("deep.html", "<html><body><p>marker</p>" + c.body + "</body></html>");
         const std::string err = LoadSaying(page, c.what);
         EXPECT_EQ(Lines(err), 1) << c.what << ": " << err;
-        EXPECT_NE(err.find("as plain text"), std::string::npos) << c.what << ": " << err;
-        EXPECT_NE(err.find(page.string()), std::string::npos) << c.what << ": " << err;
+        EXPECT_NE(err.find(page.string() + " as plain text: it does not lay out within 2 s"), std::string::npos)
+            << c.what << ": " << err;
         EXPECT_EQ(w.view.PlainText().rfind("marker", 0), 0u) << c.what;
     }
 }
 
-// Pages that the text engine would read otherwise than the check, or whose style would cost
-// it too much: each shows at once, as a page, from what the check read; style past its
-// budget is left out, with one line on stderr.
+// Pages deep, long or full of pictures that Qt lays out in time show as pages, whatever their
+// shape: laid out in the layout process and then by the view itself, off the window's thread.
+TEST_F(HTMLViewTest, DeepAndLongPagesThatLayOutInTimeShowAsPages) {
+    const struct {
+        const char* what;
+        std::string body;
+        const char* end;  // the text at the page's end
+    } cases[] = {
+        {"10000 nested div", Repeat("<div>", 10000) + "deep", "deep"},
+        {"10000 nested b", Repeat("<b>", 10000) + "deep", "deep"},
+        {"tables 12 deep", Repeat("<table><tr><td>", 12) + "deep", "deep"},
+        {"a run of 100000 letters", "<p>" + std::string(100000, 'w') + "x</p>", "wx"},
+        {"a paragraph of 2 million characters", "<p>" + Repeat("word ", 400000) + "end</p>", "word end"},
+        {"2000 pictures", Repeat("<img src='red.png'>", 2000) + "<p>end</p>", "end"},
+    };
+    for (const auto& c : cases) {
+        const fs::path page = Write("page.html", "<html><body><p>marker</p>" + c.body + "</body></html>");
+        const std::string err = LoadSaying(page, c.what);
+        EXPECT_EQ(err, "") << c.what;
+        const std::string text = w.view.PlainText();
+        EXPECT_EQ(text.rfind("marker", 0), 0u) << c.what;
+        EXPECT_NE(text.find(c.end, text.size() - std::min<std::size_t>(text.size(), 100)), std::string::npos) << c.what;
+        EXPECT_FALSE(w.view.LaidOutAgain()) << c.what;
+    }
+}
+
+// Qt places a document in a fixed point whose positions wrap round past some 33.5 million px:
+// a page it would lay out past half of that shows as its plain text, not as parts that wrapped.
+TEST_F(HTMLViewTest, APageLaidOutPastTheEnginesRangeShowsAsItsPlainText) {
+    const struct {
+        const char* what;
+        std::string body;
+    } cases[] = {
+        {"4000 rows of 10,000 px", "<table cellpadding=5000>" + Repeat("<tr><td>x</td></tr>", 4000) + "</table>"},
+        {"3400 columns of 10,000 px", "<table cellpadding=5000><tr>" + Repeat("<td>y</td>", 3400) + "</tr></table>"},
+    };
+    for (const auto& c : cases) {
+        const fs::path page = Write("far.html", "<html><body><p>marker</p>" + c.body + "</body></html>");
+        const std::string err = LoadSaying(page, c.what);
+        EXPECT_EQ(Lines(err), 1) << c.what << ": " << err;
+        EXPECT_NE(err.find(page.string() + " as plain text: it does not lay out within the text engine's 16777216 px"),
+                  std::string::npos)
+            << c.what << ": " << err;
+        EXPECT_EQ(w.view.PlainText().rfind("marker", 0), 0u) << c.what;
+    }
+}
+
+// Pages that the text engine would read otherwise than the check, or whose style passes what
+// a page may have: each shows at once, as a page, from what the check read; style past what a
+// page may have is left out, with one line on stderr.
 TEST_F(HTMLViewTest, PagesShowAsTheCheckReadThemWithTheirStyleWithinBounds) {
-    std::string classes = "<style>", classed;
-    for (int i = 0; i < 30000; ++i) classes += ".c" + std::to_string(i) + "{color:red}\n";
-    for (int i = 0; i < 30000; ++i) classed += "<p class=c" + std::to_string(i) + ">x</p>";
-    std::string descendants = "<style>", deep = Repeat("<div>", 200);
-    for (int i = 0; i < 10000; ++i) descendants += "div div div div div div div div .c" + std::to_string(i) + "{color:red}\n";
-    for (int i = 0; i < 500; ++i) deep += "<p class=c" + std::to_string(i) + ">x</p>";
-    std::string linkedRules;
-    for (int i = 0; i < 30000; ++i) linkedRules += ".c" + std::to_string(i) + "{color:red}";
-    Write("rules.css", linkedRules);
     Write("far.css", "p { margin-top: 20000000px }");
-    Write("heading.css", "h1 { margin-top: 9000px }");
-    // Past 31 elements, eight lengths of 10,000 px on each would pass 2.5 million px.
-    const std::string elements = Repeat("<b></b>", 200);
     const struct {
         const char* what;
         std::string page;
@@ -88,25 +119,14 @@ TEST_F(HTMLViewTest, PagesShowAsTheCheckReadThemWithTheirStyleWithinBounds) {
         {"repeated body tags", "<html><body>" + Repeat("<body>", 100000) + "x", "x", ""},
         {"tags inside an unclosed style", "<p>x</p><style>" + Repeat("<div>\n", 100000), "x", ""},
         {"margins past the layout's range", "<p style=\"margin-top:20000000px\">a</p><p style=\"margin-top:20000000px\">b</p>",
-         "a\nb", ""},
-        {"a style element's margins past it", "<style>p { margin-top: 2e7px }</style><p>a</p><p>b</p>", "a\nb", ""},
+         "a\nb", "", 10000},
+        {"a style element's margins past it", "<style>p { margin-top: 2e7px }</style><p>a</p><p>b</p>", "a\nb", "", 10000},
         {"a style element's margins past it, written in entities",
          "<style>p { margin-top: &#50;&#101;&#55;px }</style><p>a</p><p>b</p>", "a\nb", ""},
         {"a linked sheet's margins past it", "<link rel='stylesheet' type='text/css' href='far.css'><p>a</p><p>b</p>",
-         "a\nb", ""},
-        {"a style element's margin on one of many elements", "<style>h1 { margin-top: 9000px }</style><h1>a</h1>" + elements,
-         "a", "", 9000},
-        {"a linked sheet's margin on one of many elements",
-         "<link rel='stylesheet' type='text/css' href='heading.css'><h1>a</h1>" + elements, "a", "", 9000},
-        {"a style element's margins past the range on many paragraphs",
-         "<style>p { margin-top: 2e7px }</style>" + Repeat("<p>a</p>", 20000), "a\na", ""},
-        // 205 px each are within range, but 8 million px in all stalled the layout for minutes.
-        {"markup margins of 8 million px in all", Repeat("<p style=\"margin-top:205px\">a</p>", 40000), "a\na", ""},
+         "a\nb", "", 10000},
+
         {"cell padding past it", "<table cellpadding=20000000 border=20000000><tr><td>a</td></tr></table><p>b</p>", "\na", ""},
-        {"30000 class rules over 30000 paragraphs", classes + "</style>" + classed, "x", "without its style sheets"},
-        {"10000 descendant rules over deep paragraphs", descendants + "</style>" + deep, "x", "without its style sheets"},
-        {"30000 linked rules over 30000 paragraphs",
-         "<link rel='stylesheet' type='text/css' href='rules.css'>" + classed, "x", "rules.css"},
         {"33 style elements", Repeat("<style>p{color:red}</style>", 33) + "<p>x</p>", "x", "without some of its style sheets"},
         {"style attributes past a megabyte", Repeat("<p style='color:red;" + std::string(1000, ' ') + "'>x</p>", 1100),
          "x", "without some of its style attributes"},
@@ -132,9 +152,10 @@ TEST_F(HTMLViewTest, PagesShowAsTheCheckReadThemWithTheirStyleWithinBounds) {
 }
 
 // The check reads a page as the view shows it, whatever its charset, also when its bytes
-// are not what it claims: what fits shows as a page, what does not as its text.
+// are not what it claims: what lays out shows as a page, what does not as its text.
 TEST_F(HTMLViewTest, PagesAreCheckedInTheTextTheViewShowsWhateverTheirCharset) {
-    const std::string run(200000, 'w');
+    HTMLView::SetLayoutLimits(1, std::size_t(768) << 20);
+    const std::string deep = Repeat("<table><tr><td>", 25);
     const struct {
         const char* what;
         std::string head, marker, shown;
@@ -148,7 +169,7 @@ TEST_F(HTMLViewTest, PagesAreCheckedInTheTextTheViewShowsWhateverTheirCharset) {
         Show(w.view, Write("fits.html", c.head + "<html><body><p>" + c.marker + "</p></body></html>"));
         EXPECT_EQ(w.view.PlainText(), c.shown) << c.what;
         testing::internal::CaptureStderr();
-        Show(w.view, Write("over.html", c.head + "<html><body><p>" + c.marker + "</p><p>" + run + "</p></body></html>"));
+        Show(w.view, Write("over.html", c.head + "<html><body><p>" + c.marker + "</p>" + deep + "x</body></html>"));
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_NE(err.find("as plain text"), std::string::npos) << c.what << ": " << err;
         EXPECT_EQ(w.view.PlainText().rfind(c.shown, 0), 0u) << c.what << ": " << w.view.PlainText().substr(0, 20);

@@ -358,16 +358,17 @@ TEST_F(HTMLViewTest, AFirstScreenDrawnAheadIsWhatThePageShowsAndHoldsItsPlaceUnt
 }
 
 // A page read ahead, while its window is built, shows as the page read when it is loaded:
-// checked the same way, past the limits as text, read once; and a page read ahead but not
-// loaded first is read again when it is.
+// checked and laid out the same way, as text when it does not lay out in time, read once; and
+// a page read ahead but not loaded first is read again when it is.
 TEST_F(HTMLViewTest, APageReadAheadShowsAsThePageReadWhenLoaded) {
+    HTMLView::SetLayoutLimits(1, std::size_t(768) << 20);
     const struct {
         const char* what;
         fs::path file;
         int lines;  // on stderr
     } cases[] = {
         {"a page", Write("page.html", "<h1>見出し</h1><p>色の名前 <b>name</b></p><ul><li>one</li></ul>"), 0},
-        {"a page past the limits", Write("deep.html", "<p>marker</p>" + Repeat("<table><tr><td>", 20)), 1},
+        {"a page that does not lay out in time", Write("deep.html", "<p>marker</p>" + Repeat("<table><tr><td>", 25)), 1},
         {"text", Write("text.txt", "line one\nline two\n"), 0},
         {"a FIFO", dir / "fifo", 1},
         {"a missing file", dir / "missing.html", 1},
@@ -428,7 +429,7 @@ TEST_F(HTMLViewTest, PlainTextReachedByALinkShowsInThePlainStyle) {
 // A page that does not lay out within the limits, of time or of memory, shows as its plain
 // text with one line on stderr; the window meanwhile shows the page before it.
 TEST_F(HTMLViewTest, APageThatDoesNotLayOutWithinTheLimitsShowsAsItsPlainText) {
-    // Within every limit of the check, but some seconds of layout and hundreds of megabytes.
+    // Some seconds of layout and hundreds of megabytes.
     const fs::path heavy = Write("heavy.html", "<p>marker</p>" + Repeat("<p>x</p>", 333000));
     const struct {
         const char* what;

@@ -13,20 +13,16 @@
 
 #include "platform/html/PageCheck.h"
 #include "platform/html/StyleCheck.h"
-#include "tests/support/Pages.h"
 
 using namespace platform::page;
-using testing_support::Repeat;
 
 namespace {
 
 // The page as the check writes it out, read by the text engine: what the engine then lays out
 // is what counts, not what the check meant.
-std::unique_ptr<QTextDocument> AsTheEngineReadsIt(const std::string& page, const Limits& limits = {}) {
-    const Checked checked = Check(page, limits);
-    EXPECT_EQ(checked.over, "") << page;
+std::unique_ptr<QTextDocument> AsTheEngineReadsIt(const std::string& page) {
     auto doc = std::make_unique<QTextDocument>();
-    doc->setHtml(QString::fromStdString(checked.html));
+    doc->setHtml(QString::fromStdString(Check(page).html));
     return doc;
 }
 
@@ -36,12 +32,6 @@ double TopOf(const QTextDocument& doc, const char* text) {
         if (b.text() == QLatin1String(text)) return b.blockFormat().topMargin();
     ADD_FAILURE() << "no paragraph " << text;
     return -1;
-}
-
-double TopMargins(const QTextDocument& doc) {
-    double sum = 0;
-    for (QTextBlock b = doc.firstBlock(); b.isValid(); b = b.next()) sum += b.blockFormat().topMargin();
-    return sum;
 }
 
 constexpr double kCap = Limits().length;
@@ -162,20 +152,6 @@ TEST(StyleCheckTest, LengthsInEveryUnitAreHeldAsTheEngineLaysThemOut) {
     }
 }
 
-// What lengths add up to is held by what the engine lays out too: 400 paragraphs of 15 em each
-// pass what the page's lengths may add up to when an em counts as a line of text.
-TEST(StyleCheckTest, LengthsAddUpAsTheEngineLaysThemOut) {
-    const Limits small{.lengths = 25000, .sheetLengths = 20000};
-    for (const char* unit : {"em", "ex", "px", "%", ""}) {
-        const std::string length = std::string(unit) == "ex" ? "30" : std::string(unit) == "em" ? "15" : "210";
-        const auto marked = AsTheEngineReadsIt(Repeat("<p style=\"margin-top:" + length + unit + "\">a</p>", 400), small);
-        EXPECT_LE(TopMargins(*marked), small.lengths) << "markup in " << unit;
-        const auto sheet = AsTheEngineReadsIt("<style>p{margin-top:" + length + unit + "}</style>" + Repeat("<p>a</p>", 400), small);
-        // Eight lengths on each element up to the floor, and the sheets' share past it.
-        EXPECT_LE(TopMargins(*sheet), small.lengths + small.sheetLengths) << "a sheet in " << unit;
-    }
-}
-
 // The lengths of the markup are held as the engine reads them too: it reads "inf" in a table's
 // cellpadding and lays the table out for good, and makes a picture of it.
 TEST(StyleCheckTest, MarkupLengthsAreHeldAsTheEngineReadsThem) {
@@ -243,7 +219,6 @@ TEST(StyleCheckTest, DeclarationsAreWrittenInTokensTheEngineReadsBackAlike) {
         {"color: red; : blue; margin-top", "color:red"},
     };
     for (const auto& c : cases) {
-        LengthBudget budget;
-        EXPECT_EQ(CheckedStyle(c.style, budget, nullptr), c.written) << c.style;
+        EXPECT_EQ(CheckedDeclarations(c.style, LengthCap{}), c.written) << c.style;
     }
 }
