@@ -1,5 +1,5 @@
 // The view against pages past what its engine may take: limits, charsets, pictures, sheets.
-#include "tests/platform/HTMLViewFixture.h"
+#include "tests/platform/htmlview/HTMLViewFixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/platform/HTMLViewFixture.h"
+#include "tests/platform/htmlview/HTMLViewFixture.h"
 
 // Pages that try what a page must not do here: each shows its text, runs and fetches
 // nothing, and returns at once however its pictures and style sheets are named.
