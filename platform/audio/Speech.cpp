@@ -123,6 +123,7 @@ public:
     }
 
 private:
+    // Joined by the destructor, as the plugin's statics go at exit (platform/core/Threads.h).
     Synthesiser() : thread_([this] { Run(); }) {}
 
     ~Synthesiser() {

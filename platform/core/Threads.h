@@ -5,9 +5,10 @@
 // Joined. Owned by an object that joins it when it goes (a std::jthread, a std::thread
 // member joined in the destructor, a std::future of std::async): the font warm-up, the
 // session bus, the display plugin and the window icon of the Runtime; the saving thread of a
-// file; the display's identity read ahead; the checks of a page's stretches. A thread that
-// uses Qt belongs to an object that goes before the application object (the Runtime's
-// members end before its QApplication), so none outlives the window or the program.
+// file; the display's identity read ahead; a page's check while it is decoded, and the
+// checks of its stretches. A thread that uses Qt belongs to an object that goes before the
+// application object (the Runtime's members end before its QApplication), so none outlives
+// the window or the program.
 //
 // Let go. A read that waits on another process: the capture Snapgrab hands over, a paste
 // read over X. It works only on what it shares with its asker (a state held by both) and on

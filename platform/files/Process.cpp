@@ -56,6 +56,7 @@ public:
         children_.push_back({id, pidfd});
         if (!started_) {
             started_ = true;
+            // For the whole run, never joined: the program's exit ends it (platform/core/Threads.h).
             std::thread([this] { Run(); }).detach();
         }
         Wake();

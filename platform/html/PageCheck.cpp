@@ -95,7 +95,7 @@ Checked Check(std::string_view html, const Limits& limits, int stretches) {
     std::vector<Stretch> written(n);
     if (n > 1) {
         std::vector<char> bodyOnly(n, 0);
-        std::vector<std::thread> threads;
+        std::vector<std::thread> threads;  // joined below, before the page is assembled
         for (std::size_t i = 1; i < n; ++i)
             threads.emplace_back([&, i] {
                 const bool last = i + 1 == n;
