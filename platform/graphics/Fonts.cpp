@@ -1,7 +1,9 @@
 #include "platform/graphics/Fonts_p.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 
 #include <fontconfig/fontconfig.h>
 
@@ -26,14 +28,47 @@ QFont ToQFont(const FontSpec& spec) {
 
 namespace {
 std::atomic<void (*)()> g_workAhead{nullptr};
+std::mutex g_configMutex;
+std::condition_variable g_configRead;
+bool g_configReading = false;
+thread_local bool t_readsConfiguration = false;
+
+void ConfigurationRead() {
+    {
+        std::lock_guard lock(g_configMutex);
+        g_configReading = false;
+    }
+    g_configRead.notify_all();
+}
 }  // namespace
 
 void detail::SetFontWorkAhead(void (*work)()) { g_workAhead = work; }
 
+void detail::AwaitFontConfiguration() {
+    if (t_readsConfiguration) return;
+    std::unique_lock lock(g_configMutex);
+    g_configRead.wait(lock, [] { return !g_configReading; });
+}
+
 void FontWarmup::ReadConfiguration() {
     // Parsing the system's font configuration is most of fontconfig's start; Qt finds it
     // done when it lists the fonts. Joined as the warm-up ends (platform/core/Threads.h).
-    configuration_ = std::jthread([] { FcInit(); });
+    // Marked before the thread starts, so that no start that waits for it comes first; a
+    // thread that cannot start leaves nobody waiting.
+    {
+        std::lock_guard lock(g_configMutex);
+        g_configReading = true;
+    }
+    try {
+        configuration_ = std::jthread([] {
+            t_readsConfiguration = true;
+            FcInit();
+            ConfigurationRead();
+        });
+    } catch (...) {
+        ConfigurationRead();
+        throw;
+    }
 }
 
 void FontWarmup::Start() {

@@ -30,6 +30,9 @@ private:
 namespace detail {
 // What the warm-up does once it has listed the fonts, on its thread; set before the Runtime.
 void SetFontWorkAhead(void (*work)());
+// Returns once the warm-up has read the font configuration: at once when it is not reading
+// it, or when asked on the thread that reads it.
+void AwaitFontConfiguration();
 }  // namespace detail
 
 }  // namespace platform
