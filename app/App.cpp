@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "platform/Errors.h"
-#include "platform/Files.h"
-#include "platform/Memory.h"
 #include "app/FileTypes.h"
 #include "app/MainWindow.h"
 #include "app/TintwellMenu.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Memory.h"
+#include "platform/files/Files.h"
 
 namespace shell {
 

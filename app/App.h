@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/Application.h"
-#include "platform/BackgroundSave.h"
 #include "app/MemoryFile.h"
+#include "platform/application/Application.h"
+#include "platform/files/BackgroundSave.h"
 
 namespace shell {
 

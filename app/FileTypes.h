@@ -2,7 +2,7 @@
 // The document and media types the program registers at start-up.
 #include <vector>
 
-#include "platform/FileType.h"
+#include "platform/files/FileType.h"
 
 namespace FileTypes {
 

@@ -2,8 +2,8 @@
 
 #include "app/App.h"
 #include "app/TintwellMenu.h"
-#include "platform/Errors.h"
-#include "platform/System.h"
+#include "platform/core/Errors.h"
+#include "platform/desktop/System.h"
 #include "shell/CreationOrder.h"
 #include "shell/Makers.h"
 #include "tools/ToolStrips.h"

@@ -8,9 +8,9 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/Errors.h"
-#include "platform/Files.h"
-#include "platform/Json.h"
+#include "platform/core/Errors.h"
+#include "platform/files/Files.h"
+#include "platform/files/Json.h"
 
 namespace shell::memoryfile {
 

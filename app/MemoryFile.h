@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 
 namespace shell::memoryfile {
 

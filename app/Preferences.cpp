@@ -3,10 +3,10 @@
 // file that does not load is never overwritten: the save moves it aside.
 #include <utility>
 
-#include "platform/Errors.h"
-#include "platform/Files.h"
 #include "app/App.h"
 #include "app/MainWindow.h"
+#include "platform/core/Errors.h"
+#include "platform/files/Files.h"
 
 namespace shell {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The one menu bar, shared by the application and the main window.
-#include "platform/Menu.h"
+#include "platform/application/Menu.h"
 
 class Menu : public platform::MenuBar {
 public:

@@ -1,12 +1,16 @@
 #include <cstdio>
 #include <exception>
 
-#include "platform/Application.h"
-#include "platform/InstanceService.h"
 #include "app/App.h"
+#include "platform/application/Application.h"
+#include "platform/desktop/DisplayKey.h"
+#include "platform/graphics/FontMatchCache.h"
+#include "platform/instance/InstanceService.h"
 
 int main(int argc, char** argv) {
     platform::DisplayKeyAhead display;
+    // fontconfig's answers for the window's faces kept, and worked out while the program starts.
+    platform::KeepFontMatches();
     platform::Runtime runtime(argc, argv, {"Tintwell", "tintwell"});
     // One copy per user and display: a later start brings the running window to the front and
     // ends.

@@ -12,8 +12,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "platform/Application.h"
-#include "platform/Files.h"
+#include "platform/application/Application.h"
+#include "platform/files/Files.h"
 
 namespace bench_support {
 

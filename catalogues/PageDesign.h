@@ -4,8 +4,8 @@
 // window is built (a column prints one line per entry, a hidden name list holds one row).
 #include <string>
 
-#include "platform/Color.h"
-#include "platform/Design.h"
+#include "platform/core/Color.h"
+#include "platform/core/Design.h"
 
 namespace catalogues {
 

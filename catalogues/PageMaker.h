@@ -3,8 +3,8 @@
 // set's name, stand it on the page, give it its design values and wire its press.
 #include <string>
 
-#include "platform/Controls.h"
-#include "platform/Design.h"
+#include "platform/core/Design.h"
+#include "platform/window/Controls.h"
 #include "shell/WindowCore.h"
 
 namespace catalogues {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/Errors.h"
-#include "platform/System.h"
+#include "platform/core/Errors.h"
+#include "platform/desktop/System.h"
 #include "shell/Resources.h"
 
 using shell::WindowCore;

@@ -1,8 +1,8 @@
 #pragma once
 // The press on a catalogue swatch, shared by every catalogue page: a plain press picks
 // the entry and spreads its colour through the window; a Shift-press drags the colour.
-#include "platform/Controls.h"
-#include "platform/ControlSet.h"
+#include "platform/core/ControlSet.h"
+#include "platform/window/Controls.h"
 #include "shell/WindowCore.h"
 
 namespace catalogues {

@@ -7,7 +7,7 @@
 #include <array>
 #include <memory>
 
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 #include "shell/Resources.h"
 
 namespace editor {

@@ -3,8 +3,8 @@
 // by member. Window coordinates in points.
 #include <array>
 
-#include "platform/Design.h"
-#include "platform/Picture.h"
+#include "platform/core/Design.h"
+#include "platform/graphics/Picture.h"
 #include "shell/Resources.h"
 
 namespace editor::design {

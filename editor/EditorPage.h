@@ -4,9 +4,9 @@
 // reset and apply swatch buttons. What a pick pushes into it comes through shell::ColorEditor.
 #include <cstdint>
 
-#include "platform/Controls.h"
-#include "platform/ControlSet.h"
-#include "platform/Picture.h"
+#include "platform/core/ControlSet.h"
+#include "platform/graphics/Picture.h"
+#include "platform/window/Controls.h"
 #include "shell/Makers.h"
 #include "shell/WindowCore.h"
 

@@ -5,7 +5,7 @@
 #include "guidebrows/FileTypeGroup1.h"
 #include "guidebrows/MW.h"
 #include "guidebrows/MainMenuBar.h"
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 
 namespace guidebrows {
 

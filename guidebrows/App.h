@@ -2,7 +2,7 @@
 // The help viewer's application object and its start-up.
 #include <filesystem>
 
-#include "platform/Application.h"
+#include "platform/application/Application.h"
 
 namespace guidebrows {
 

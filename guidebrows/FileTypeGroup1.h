@@ -2,7 +2,7 @@
 // The help viewer's file types: one, HTML, registered with the layer at start.
 #include <vector>
 
-#include "platform/FileType.h"
+#include "platform/files/FileType.h"
 
 namespace guidebrows::FileTypeGroup1 {
 

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "guidebrows/MainMenuBar.h"
-#include "platform/Errors.h"
-#include "platform/Files.h"
+#include "platform/core/Errors.h"
+#include "platform/files/Files.h"
 
 namespace guidebrows {
 

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/DragItem.h"
-#include "platform/HTMLView.h"
-#include "platform/Timer.h"
-#include "platform/Window.h"
+#include "platform/htmlview/HTMLView.h"
+#include "platform/window/DragItem.h"
+#include "platform/window/Timer.h"
+#include "platform/window/Window.h"
 
 namespace guidebrows {
 

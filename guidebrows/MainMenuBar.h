@@ -1,7 +1,7 @@
 #pragma once
 // The help viewer's one menu bar, shared by the application and the help window. It
 // carries no handlers: Quit is the layer's own, and the view serves the Edit items.
-#include "platform/Menu.h"
+#include "platform/application/Menu.h"
 
 namespace guidebrows {
 

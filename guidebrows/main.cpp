@@ -3,11 +3,11 @@
 #include <exception>
 
 #include "guidebrows/App.h"
-#include "platform/Application.h"
-#include "platform/Errors.h"
-#include "platform/HTMLView.h"
-#include "platform/InstanceService.h"
-#include "platform/PaintThreads.h"
+#include "platform/application/Application.h"
+#include "platform/core/Errors.h"
+#include "platform/graphics/PaintThreads.h"
+#include "platform/htmlview/HTMLView.h"
+#include "platform/instance/InstanceService.h"
 
 int main(int argc, char** argv) {
     platform::SetReportName("Guidebrows");

@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "platform/Errors.h"
-#include "platform/Files.h"
+#include "platform/core/Errors.h"
+#include "platform/files/Files.h"
 
 namespace fs = std::filesystem;
 

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/Picture.h"
 #include "platform/audio/Sound.h"
+#include "platform/graphics/Picture.h"
 
 namespace resources {
 

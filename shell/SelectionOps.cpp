@@ -1,8 +1,8 @@
 // The operations every pick goes through.
-#include "platform/ColorCode.h"
-#include "platform/InputSource.h"
-#include "platform/System.h"
 #include "platform/audio/Speech.h"
+#include "platform/core/ColorCode.h"
+#include "platform/desktop/InputSource.h"
+#include "platform/desktop/System.h"
 #include "shell/WindowCore.h"
 
 namespace shell {

@@ -2,8 +2,8 @@
 // the speech button, with their design values and handlers.
 #include <array>
 
-#include "platform/Design.h"
-#include "platform/System.h"
+#include "platform/core/Design.h"
+#include "platform/desktop/System.h"
 #include "shell/Makers.h"
 #include "shell/Resources.h"
 #include "shell/WindowCore.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/ColorCode.h"
-#include "platform/System.h"
+#include "platform/core/ColorCode.h"
+#include "platform/desktop/System.h"
 
 namespace shell {
 

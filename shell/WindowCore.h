@@ -10,13 +10,13 @@
 #include <typeinfo>
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/ControlSet.h"
-#include "platform/Controls.h"
-#include "platform/Errors.h"
-#include "platform/Picture.h"
-#include "platform/Window.h"
 #include "platform/audio/Speech.h"
+#include "platform/core/Color.h"
+#include "platform/core/ControlSet.h"
+#include "platform/core/Errors.h"
+#include "platform/graphics/Picture.h"
+#include "platform/window/Controls.h"
+#include "platform/window/Window.h"
 
 namespace shell {
 

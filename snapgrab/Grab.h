@@ -1,6 +1,6 @@
 #pragma once
 // The screen's pixels, grabbed over a plain X connection before any toolkit starts, into a
-// sealed memory file (platform/CaptureMark.h describes its form).
+// sealed memory file (platform/desktop/CaptureMark.h describes its form).
 #include <cstddef>
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
 // Snapgrab: takes a picture of the screen, hands it to the program that started it, and
 // leaves it on the clipboard for other programs until another program takes the clipboard
 // over, or a minute has passed.
-// Usage: Snapgrab [--token TOKEN] [--handover-fd N] (platform/CaptureMark.h): the token is
+// Usage: Snapgrab [--token TOKEN] [--handover-fd N] (platform/desktop/CaptureMark.h): the token is
 // offered beside the picture on the clipboard; the picture itself goes over descriptor N.
 #include <sys/prctl.h>
 #include <sys/socket.h>
@@ -19,7 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/CaptureMark.h"
+#include "platform/desktop/CaptureMark.h"
 #include "snapgrab/Grab.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/ColorCode.h"
+#include "platform/core/ColorCode.h"
 
 namespace tools {
 

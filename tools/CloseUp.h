@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 
 namespace tools {
 

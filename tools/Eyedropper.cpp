@@ -6,10 +6,10 @@
 #include <memory>
 #include <random>
 
-#include "platform/ColorCode.h"
-#include "platform/Errors.h"
-#include "platform/Files.h"
-#include "platform/System.h"
+#include "platform/core/ColorCode.h"
+#include "platform/core/Errors.h"
+#include "platform/desktop/System.h"
+#include "platform/files/Files.h"
 #include "shell/Resources.h"
 #include "tools/CloseUp.h"
 

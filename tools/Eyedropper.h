@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/Capture.h"
-#include "platform/Controls.h"
-#include "platform/ControlSet.h"
-#include "platform/Picture.h"
+#include "platform/core/ControlSet.h"
+#include "platform/desktop/Capture.h"
+#include "platform/graphics/Picture.h"
+#include "platform/window/Controls.h"
 #include "shell/WindowCore.h"
 
 namespace tools {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/System.h"
+#include "platform/desktop/System.h"
 #include "shell/Resources.h"
 
 namespace tools {

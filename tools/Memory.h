@@ -2,8 +2,8 @@
 // The twenty memory swatches, the view of the memory colours: Ctrl stores the current colour,
 // a plain press recalls it, Shift drags it, and a dropped colour drag fills the swatch;
 // "Clear" makes all twenty white.
-#include "platform/Controls.h"
-#include "platform/ControlSet.h"
+#include "platform/core/ControlSet.h"
+#include "platform/window/Controls.h"
 #include "shell/WindowCore.h"
 #include "tools/MemoryColours.h"
 

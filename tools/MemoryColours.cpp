@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 
 namespace tools {
 

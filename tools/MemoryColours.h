@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 
 namespace tools {
 

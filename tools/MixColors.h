@@ -1,6 +1,6 @@
 #pragma once
 // The mixer's rule and the HSV fractions it rests on. Plain C++, no GUI.
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 
 namespace tools {
 

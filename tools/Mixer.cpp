@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/System.h"
+#include "platform/desktop/System.h"
 #include "shell/Resources.h"
 #include "tools/MixColors.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The two-colour mixer well, which takes the colour of every pick, and its "Clear" button.
-#include "platform/Controls.h"
+#include "platform/window/Controls.h"
 #include "shell/WindowCore.h"
 
 namespace tools {

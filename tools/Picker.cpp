@@ -1,7 +1,7 @@
 // The colour panel button: the system colour chooser, started with the current colour.
 #include "tools/Picker.h"
 
-#include "platform/ColorPanel.h"
+#include "platform/desktop/ColorPanel.h"
 #include "shell/Resources.h"
 
 namespace tools {

@@ -1,6 +1,6 @@
 #pragma once
 // The colour panel button: the system colour chooser, started with the current colour.
-#include "platform/Controls.h"
+#include "platform/window/Controls.h"
 #include "shell/WindowCore.h"
 
 namespace tools {

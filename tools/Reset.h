@@ -1,7 +1,7 @@
 #pragma once
 // The reset button: the preview, the mixer and the editor back to white, with the ColorName
 // page's white swatch shown pressed.
-#include "platform/Controls.h"
+#include "platform/window/Controls.h"
 #include "shell/WindowCore.h"
 
 namespace tools {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/Design.h"
+#include "platform/core/Design.h"
 #include "shell/Resources.h"
 #include "tools/Eyedropper.h"
 #include "tools/Memory.h"

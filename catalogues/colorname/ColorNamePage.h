@@ -1,8 +1,8 @@
 #pragma once
 // The "ColorName" page: the web's named colours as swatches with their codes and names beside
 // them, and the hidden lists of their Japanese and spoken names.
-#include "platform/Controls.h"
-#include "platform/ControlSet.h"
+#include "platform/core/ControlSet.h"
+#include "platform/window/Controls.h"
 #include "shell/Makers.h"
 #include "shell/WindowCore.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // The "JIS(フランス)" page: the French traditional colours with their codes and names beside
 // them, their group headings, and the hidden list of their French names.
-#include "platform/Controls.h"
-#include "platform/ControlSet.h"
+#include "platform/core/ControlSet.h"
+#include "platform/window/Controls.h"
 #include "shell/Makers.h"
 #include "shell/WindowCore.h"
 

@@ -5,8 +5,8 @@
 #include <array>
 
 #include "catalogues/PageDesign.h"
-#include "platform/Color.h"
-#include "platform/Design.h"
+#include "platform/core/Color.h"
+#include "platform/core/Design.h"
 
 namespace french {
 

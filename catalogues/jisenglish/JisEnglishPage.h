@@ -2,8 +2,8 @@
 // The "JIS(英語)" page: the English-named JIS colours with their codes and names beside them,
 // the sixteen standard colours, the web-safe palette made when the tab panel opens, and the
 // hidden lists of the entries' names.
-#include "platform/Controls.h"
-#include "platform/ControlSet.h"
+#include "platform/core/ControlSet.h"
+#include "platform/window/Controls.h"
 #include "shell/Makers.h"
 #include "shell/WindowCore.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // The "JIS(日本)" page: the Japanese-named JIS colours with their codes and readings beside
 // them, the rainbow, Olympic and cap-rank colours, and the hidden list of the entries' names.
-#include "platform/Controls.h"
-#include "platform/ControlSet.h"
+#include "platform/core/ControlSet.h"
+#include "platform/window/Controls.h"
 #include "shell/Makers.h"
 #include "shell/WindowCore.h"
 

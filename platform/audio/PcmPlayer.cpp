@@ -193,6 +193,8 @@ bool PcmPlayer::Post(std::function<void(PcmPlayer&)> f) {
 // meanwhile starts once it is ready.
 void PcmPlayer::Connect() {
     if (!loop_) {
+        // libpulse's own thread: stopped as the player goes, with the application object
+        // that owns it (platform/core/Threads.h).
         loop_ = pa_threaded_mainloop_new();
         if (!loop_ || pa_threaded_mainloop_start(loop_) < 0) {
             if (loop_) pa_threaded_mainloop_free(loop_);

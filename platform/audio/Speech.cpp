@@ -103,7 +103,8 @@ private:
 };
 
 // espeak-ng and MeCab live on a thread of their own, so that loading them and synthesising
-// never holds up the GUI.
+// never holds up the GUI. It is joined when the plugin's statics go at exit, and hands its
+// sound to the player only while the player lives (platform/core/Threads.h).
 class Synthesiser {
 public:
     static Synthesiser& Instance() {
@@ -122,6 +123,7 @@ public:
     }
 
 private:
+    // Joined by the destructor, as the plugin's statics go at exit (platform/core/Threads.h).
     Synthesiser() : thread_([this] { Run(); }) {}
 
     ~Synthesiser() {

@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Errors.h"
-#include "platform/FileDrop.h"
-#include "platform/Memory.h"
+#include "platform/core/Errors.h"
+#include "platform/files/FileNames_p.h"
+#include "platform/core/Memory.h"
 #include "platform/html/PageCheck.h"
 #include "platform/html/PlainText.h"
 #include "platform/html/Read.h"
@@ -75,6 +75,8 @@ void ReapAtExit() {
 // Runs `work` on a thread of its own, counted while it runs; false when no thread could start.
 // The thread has the stack the probe lays pages out on, and a megabyte for what runs below the
 // layout: a thread's own default is the user's stack limit, or 2 MB where there is none.
+// Qt's own thread, deleted once it has finished; it may outlive the window that started it,
+// and the viewer asks before it ends whether any still runs (platform/core/Threads.h).
 template <class F>
 bool OnThreadOfItsOwn(std::atomic<int>& running, F&& work, QObject* moved = nullptr) {
     ReapEnded();

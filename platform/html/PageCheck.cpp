@@ -82,7 +82,8 @@ Checked Assemble(std::vector<Stretch>& stretches, const Limits& limits) {
 Checked Check(std::string_view html, const Limits& limits, int stretches) {
     // A large page is read in stretches on threads of their own, each from a block's start,
     // as if only the page's body were open there. That holds when the stretch before it ended
-    // with nothing but the body open; otherwise the page is read whole, in one stretch.
+    // with nothing but the body open; otherwise the page is read whole, in one stretch. All
+    // are joined here (platform/core/Threads.h).
     if (stretches <= 0) stretches = int(std::clamp<std::size_t>(html.size() / (2 << 20), 1, 4));
     std::vector<std::size_t> starts{0};
     for (int i = 1; i < stretches; ++i) {
@@ -94,7 +95,7 @@ Checked Check(std::string_view html, const Limits& limits, int stretches) {
     std::vector<Stretch> written(n);
     if (n > 1) {
         std::vector<char> bodyOnly(n, 0);
-        std::vector<std::thread> threads;
+        std::vector<std::thread> threads;  // joined below, before the page is assembled
         for (std::size_t i = 1; i < n; ++i)
             threads.emplace_back([&, i] {
                 const bool last = i + 1 == n;

@@ -27,7 +27,7 @@
 #include <mutex>
 #include <optional>
 
-#include "platform/Files.h"
+#include "platform/files/Files.h"
 
 extern char** environ;
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/FileDrop.h"
-#include "platform/Files.h"
+#include "platform/files/FileNames_p.h"
+#include "platform/files/Files.h"
 #include "platform/html/PageCheck.h"
 
 namespace fs = std::filesystem;
@@ -79,7 +79,8 @@ ReadPage ReadAndCheck(const fs::path& file) {
     page.url = detail::FileUrlOf(file);
     if ((page.picture = IsPicture(*data))) return page;
     QStringDecoder decoder = HtmlDecoder(*data);
-    // A UTF-8 page is checked in its own bytes, on a thread, while it is decoded.
+    // A UTF-8 page is checked in its own bytes, on a thread, while it is decoded: joined
+    // before the page is returned (platform/core/Threads.h).
     std::future<page::Checked> checked;
     if (IsUtf8(decoder) && HasHtmlExtension(file))
         checked = std::async(std::launch::async, [text = Utf8Text(*data)] { return page::Check(text); });

@@ -6,7 +6,7 @@
 
 #include <system_error>
 
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 #include "platform/html/Read.h"
 
 namespace fs = std::filesystem;

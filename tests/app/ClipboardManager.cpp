@@ -12,7 +12,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/XcbAtom.h"
+#include "platform/desktop/XcbAtom_p.h"
 
 using Clock = std::chrono::steady_clock;
 

@@ -11,11 +11,11 @@
 #include <QMenuBar>
 #include <QMainWindow>
 
-#include "platform/Files.h"
-#include "platform/Menu.h"
-#include "platform/System.h"
 #include "app/FileTypes.h"
 #include "app/TintwellMenu.h"
+#include "platform/application/Menu.h"
+#include "platform/desktop/System.h"
+#include "platform/files/Files.h"
 #include "tests/support/TestWindow.h"
 
 using platform::MenuItem;

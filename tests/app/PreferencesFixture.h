@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 
-#include "platform/Color.h"
-#include "platform/Json.h"
+#include "platform/core/Color.h"
+#include "platform/files/Json.h"
 #include "tests/support/TestWindow.h"
 
 namespace preferences_test {

@@ -20,7 +20,7 @@
 #include <mutex>
 #include <optional>
 
-#include "platform/Json.h"
+#include "platform/files/Json.h"
 #include "tests/app/PreferencesFixture.h"
 
 using namespace preferences_test;

@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "platform/Errors.h"
-#include "platform/Fonts.h"
-#include "platform/System.h"
+#include "platform/core/Errors.h"
+#include "platform/desktop/System.h"
+#include "platform/graphics/Fonts_p.h"
 #include "tests/support/TestWindow.h"
 
 using platform::Color;

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/InputSource.h"
+#include "platform/desktop/InputSource.h"
 #include "tests/editor/EditorPageTest.h"
 
 using editor::ColorModel;

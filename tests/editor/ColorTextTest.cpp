@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/Color.h"
-#include "platform/ColorCode.h"
+#include "platform/core/Color.h"
+#include "platform/core/ColorCode.h"
 
 using platform::Color;
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "editor/ColorModels.h"
-#include "platform/System.h"
 #include "platform/audio/AudioLog.h"
+#include "platform/desktop/System.h"
 #include "tests/support/TestWindow.h"
 
 namespace editor_test {

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "platform/ColorCode.h"
-#include "platform/System.h"
+#include "platform/core/ColorCode.h"
+#include "platform/desktop/System.h"
 #include "tests/editor/EditorPageTest.h"
 
 using editor::ColorModel;

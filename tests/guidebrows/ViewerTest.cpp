@@ -7,9 +7,9 @@
 
 #include "guidebrows/FileTypeGroup1.h"
 #include "guidebrows/MainMenuBar.h"
-#include "platform/FileType.h"
-#include "platform/Files.h"
-#include "platform/System.h"
+#include "platform/files/FileType.h"
+#include "platform/files/Files.h"
+#include "platform/desktop/System.h"
 #include "tests/platform/FileDragDriver.h"
 
 using guidebrows::MW;

@@ -25,7 +25,7 @@
 #include <QUrl>
 #include <QWidget>
 
-#include "platform/XcbAtom.h"
+#include "platform/desktop/XcbAtom_p.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/System.h"
+#include "platform/desktop/System.h"
 #include "shell/Resources.h"
 #include "tests/support/TestWindow.h"
 

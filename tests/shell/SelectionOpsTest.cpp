@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/InputSource.h"
-#include "platform/System.h"
 #include "platform/audio/AudioLog.h"
 #include "platform/audio/Speech.h"
+#include "platform/desktop/InputSource.h"
+#include "platform/desktop/System.h"
 #include "tests/support/TestWindow.h"
 
 using platform::Color;

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Design.h"
+#include "platform/core/Design.h"
 
 namespace testing_support {
 

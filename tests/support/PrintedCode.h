@@ -7,7 +7,7 @@
 #include <charconv>
 #include <string_view>
 
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 
 namespace testing_support {
 

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/Application.h"
-#include "platform/Files.h"
+#include "platform/application/Application.h"
+#include "platform/files/Files.h"
 
 int main(int argc, char** argv) {
     if (!std::getenv("DISPLAY") || !std::getenv("TW_USE_X")) setenv("QT_QPA_PLATFORM", "offscreen", 1);

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QThread>
 
-#include "platform/System.h"
+#include "platform/desktop/System.h"
 
 using shell::MainWindow;
 

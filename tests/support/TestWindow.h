@@ -3,11 +3,11 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
-#include "platform/Controls.h"
-#include "platform/Picture.h"
-#include "platform/Window.h"
 #include "app/App.h"
 #include "app/MainWindow.h"
+#include "platform/graphics/Picture.h"
+#include "platform/window/Controls.h"
+#include "platform/window/Window.h"
 
 namespace testing_support {
 

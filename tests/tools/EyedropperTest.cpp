@@ -5,9 +5,9 @@
 
 #include <cstdlib>
 
-#include "platform/CaptureMark.h"
-#include "platform/ColorCode.h"
-#include "platform/System.h"
+#include "platform/core/ColorCode.h"
+#include "platform/desktop/CaptureMark.h"
+#include "platform/desktop/System.h"
 #include "shell/Resources.h"
 #include "tests/tools/ToolsTest.h"
 

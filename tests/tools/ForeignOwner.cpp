@@ -11,7 +11,7 @@
 
 #include <cstdio>
 
-#include "platform/CaptureMark.h"
+#include "platform/desktop/CaptureMark.h"
 
 int main(int argc, char** argv) {
     if (argc != 3 && argc != 4) {

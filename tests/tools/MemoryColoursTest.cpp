@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 #include "tools/MemoryColours.h"
 
 using platform::Color;

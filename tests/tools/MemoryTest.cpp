@@ -1,8 +1,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "platform/Files.h"
-#include "platform/Json.h"
+#include "platform/files/Files.h"
+#include "platform/files/Json.h"
 
 #include "app/App.h"
 #include "tests/tools/ToolsTest.h"

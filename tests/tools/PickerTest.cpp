@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
-#include "platform/ColorCode.h"
-#include "platform/ColorPanel.h"
+#include "platform/core/ColorCode.h"
+#include "platform/desktop/ColorPanel.h"
 #include "shell/Resources.h"
 #include "tests/tools/ToolsTest.h"
 

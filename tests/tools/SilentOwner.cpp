@@ -14,7 +14,7 @@
 #include <cstring>
 #include <map>
 
-#include "platform/XcbAtom.h"
+#include "platform/desktop/XcbAtom_p.h"
 
 using Clock = std::chrono::steady_clock;
 

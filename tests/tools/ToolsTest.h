@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/System.h"
 #include "platform/audio/AudioLog.h"
+#include "platform/desktop/System.h"
 #include "tests/support/TestWindow.h"
 
 namespace tools_test {

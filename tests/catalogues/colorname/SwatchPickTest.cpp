@@ -7,9 +7,9 @@
 
 #include "catalogues/SwatchPick.h"
 #include "catalogues/colorname/ColorNameTable.h"
-#include "platform/Errors.h"
-#include "platform/System.h"
 #include "platform/audio/AudioLog.h"
+#include "platform/core/Errors.h"
+#include "platform/desktop/System.h"
 #include "tests/catalogues/colorname/PageDriver.h"
 #include "tests/support/PickChecks.h"
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/System.h"
 #include "platform/audio/AudioLog.h"
+#include "platform/desktop/System.h"
 #include "tests/catalogues/french/FrenchDriver.h"
 
 using french_testing::kTab;

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Fonts.h"
+#include "platform/graphics/Fonts_p.h"
 #include "tests/catalogues/french/FrenchDriver.h"
 
 using french_testing::PageLabels;

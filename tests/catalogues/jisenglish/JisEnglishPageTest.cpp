@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "catalogues/jisenglish/JisEnglishTable.h"
-#include "platform/ColorCode.h"
+#include "platform/core/ColorCode.h"
 #include "shell/Makers.h"
 #include "tests/catalogues/jisenglish/PageDriver.h"
 

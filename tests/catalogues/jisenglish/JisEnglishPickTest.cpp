@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "catalogues/jisenglish/JisEnglishTable.h"
-#include "platform/ColorCode.h"
-#include "platform/System.h"
 #include "platform/audio/AudioLog.h"
+#include "platform/core/ColorCode.h"
+#include "platform/desktop/System.h"
 #include "tests/catalogues/jisenglish/PageDriver.h"
 #include "tests/support/PickChecks.h"
 

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "catalogues/jisenglish/JisEnglishTable.h"
-#include "platform/ColorCode.h"
+#include "platform/core/ColorCode.h"
 #include "shell/CreationOrder.h"
-#include "tests/support/MadeControls.h"
 #include "tests/support/DesignChecks.h"
+#include "tests/support/MadeControls.h"
 
 namespace jisenglish {
 namespace {

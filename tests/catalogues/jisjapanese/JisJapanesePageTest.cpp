@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "catalogues/jisjapanese/JisJapaneseTable.h"
-#include "platform/System.h"
 #include "platform/audio/AudioLog.h"
 #include "platform/audio/KanaReader.h"
+#include "platform/desktop/System.h"
 #include "tests/support/DesignChecks.h"
 #include "tests/support/TestWindow.h"
 

@@ -1,6 +1,6 @@
 #include "catalogues/jisjapanese/JisJapaneseTable.h"
 
-#include "platform/ColorCode.h"
+#include "platform/core/ColorCode.h"
 #include "shell/CreationOrder.h"
 #include "tests/support/DesignChecks.h"
 

@@ -1,0 +1,15 @@
+#pragma once
+// Every control a window can hold.
+#include "platform/window/Canvas.h"
+#include "platform/window/Control.h"
+#include "platform/window/GroupBox.h"
+#include "platform/window/Label.h"
+#include "platform/window/PopupMenu.h"
+#include "platform/window/PushButton.h"
+#include "platform/window/RadioButton.h"
+#include "platform/window/Rectangle.h"
+#include "platform/window/RoundRectangle.h"
+#include "platform/window/Slider.h"
+#include "platform/window/TabPanel.h"
+#include "platform/window/TextField.h"
+#include "platform/window/Timer.h"
