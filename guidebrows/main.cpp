@@ -5,7 +5,6 @@
 #include "guidebrows/App.h"
 #include "platform/application/Application.h"
 #include "platform/core/Errors.h"
-#include "platform/graphics/PaintThreads.h"
 #include "platform/htmlview/HTMLView.h"
 #include "platform/instance/InstanceService.h"
 
@@ -14,9 +13,6 @@ int main(int argc, char** argv) {
     // Pages are laid out first in a process of its own: the one for the start page starts now.
     platform::HTMLView::StartLayoutProcess();
     platform::Runtime runtime(argc, argv, {"Guidebrows", "guidebrows"}, platform::Runtime::Arguments::Documents);
-    // The viewer's fills are small ones, done faster in place than by Qt's threads. (Tintwell's
-    // window, with fills as large as the window, paints faster with the threads.)
-    platform::PaintInPlaceOnThisThread();
     // A viewer that runs already shows this start's files and comes to the front.
     platform::InstanceService instance("Guidebrows");
     switch (instance.Begin(runtime.Documents())) {

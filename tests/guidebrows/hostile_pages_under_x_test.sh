@@ -25,7 +25,8 @@ rss_mb() {  # 0 for a process gone, or ending
   mb=$(awk '/VmRSS/{print int($2 / 1024)}' "/proc/$1/status" 2>/dev/null)
   echo "${mb:-0}"
 }
-threads() { ls "/proc/$1/task" 2>/dev/null | wc -l; }
+# The viewer's threads but the painting pool's, which Qt keeps idle for a while after a paint.
+threads() { cat "/proc/$1"/task/*/comm 2>/dev/null | grep -cvx 'Thread (pooled)'; }
 # The viewer and its layout process together.
 together_mb() {
   local sum pid
