@@ -12,9 +12,6 @@
 #include <QGuiApplication>
 #include <QTimer>
 
-#include <cstdlib>
-#include <memory>
-
 #include "platform/desktop/ClipboardHandOver_p.h"
 #include "platform/desktop/XcbAtom_p.h"
 
@@ -23,12 +20,6 @@ namespace platform::detail {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-xcb_window_t Owner(xcb_connection_t* c, xcb_atom_t selection) {
-    std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> reply(
-        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr), &std::free);
-    return reply ? reply->owner : XCB_NONE;
-}
 
 // A window made over this connection: one of Qt's, such as the one that owns its selections.
 bool Ours(xcb_connection_t* c, xcb_window_t w) {
@@ -75,7 +66,7 @@ void HandClipboardOver(std::chrono::milliseconds within) {
     if (!c) return;
     const Clock::time_point deadline = Clock::now() + within;
     const xcb_atom_t manager = XcbAtom(c, "CLIPBOARD_MANAGER");
-    if (clipboard->ownsClipboard() && Owner(c, manager) != XCB_NONE) {
+    if (clipboard->ownsClipboard() && SelectionOwner(c, manager) != XCB_NONE) {
         const xcb_window_t window = xcb_generate_id(c);
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
         xcb_create_window(c, XCB_COPY_FROM_PARENT, window, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
@@ -97,7 +88,7 @@ void HandClipboardOver(std::chrono::milliseconds within) {
     const QClipboard::Mode modes[] = {QClipboard::Clipboard, QClipboard::Selection};
     for (int i = 0; i < 2; ++i) {
         const bool owns = modes[i] == QClipboard::Clipboard ? clipboard->ownsClipboard() : clipboard->ownsSelection();
-        if (owns && Ours(c, Owner(c, atoms[i]))) clipboard->clear(modes[i]);
+        if (owns && Ours(c, SelectionOwner(c, atoms[i]))) clipboard->clear(modes[i]);
     }
     while (clipboard->ownsClipboard() || clipboard->ownsSelection()) {
         QEventLoop loop;

@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QString>
 #include <QTimer>
 
 #include <algorithm>
@@ -28,33 +29,11 @@ struct Outcome {
 // Made when asked for: a read let go may still run while the program's statics go at exit.
 std::string TooLong() { return "it holds more than " + std::to_string(TextRead::kMaxBytes) + " bytes"; }
 
-template <class T>
-using Owned = std::unique_ptr<T, decltype(&std::free)>;
-
-template <class T>
-Owned<T> Own(T* p) {
-    return Owned<T>(p, &std::free);
-}
-
-// Latin-1, as the STRING target holds it, in UTF-8.
-std::string FromLatin1(const std::string& bytes) {
-    std::string text;
-    for (const unsigned char b : bytes) {
-        if (b < 0x80) {
-            text += char(b);
-        } else {
-            text += char(0xC0 | (b >> 6));
-            text += char(0x80 | (b & 0x3F));
-        }
-    }
-    return text;
-}
-
 // The owner's answer for the target: false when the owner let it go unanswered by the deadline.
 bool Answer(xcb_connection_t* c, xcb_window_t window, xcb_atom_t target, Clock::time_point deadline,
             const std::atomic<bool>& stop, xcb_atom_t& property) {
     for (;;) {
-        while (auto ev = Own(xcb_poll_for_event(c))) {
+        while (auto ev = detail::OwnReply(xcb_poll_for_event(c))) {
             if ((ev->response_type & 0x7F) != XCB_SELECTION_NOTIFY) continue;
             const auto* n = reinterpret_cast<xcb_selection_notify_event_t*>(ev.get());
             if (n->requestor != window || n->target != target) continue;  // a late answer to another question
@@ -85,8 +64,7 @@ Outcome ReadOverX(const std::string& display, bool selection, const std::atomic<
     const xcb_atom_t which = selection ? xcb_atom_t(XCB_ATOM_PRIMARY) : detail::XcbAtom(c, "CLIPBOARD");
     const xcb_atom_t property = detail::XcbAtom(c, "TW_PASTE");
     const xcb_atom_t incr = detail::XcbAtom(c, "INCR");
-    const auto owner = Own(xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, which), nullptr));
-    if (!owner || owner->owner == XCB_NONE) return {};
+    if (detail::SelectionOwner(c, which) == XCB_NONE) return {};
     // UTF-8 first; an owner that has none may still have Latin-1 text.
     for (const auto& [name, latin1] : {std::pair{"UTF8_STRING", false}, std::pair{"STRING", true}}) {
         const xcb_atom_t target = detail::XcbAtom(c, name);
@@ -98,14 +76,16 @@ Outcome ReadOverX(const std::string& display, bool selection, const std::atomic<
                                       std::to_string(TextRead::kAnswerWithin.count() / 1000) + " s"};
         if (answered == XCB_NONE) continue;  // refused
         // Only as much as a field takes is asked for, and a larger text is not taken in parts.
-        const auto reply = Own(xcb_get_property_reply(
+        const auto reply = detail::OwnReply(xcb_get_property_reply(
             c, xcb_get_property(c, 0, window, answered, XCB_GET_PROPERTY_TYPE_ANY, 0, (TextRead::kMaxBytes + 3) / 4),
             nullptr));
         if (!reply) return {std::nullopt, "its owner's answer could not be read"};
         const auto length = size_t(xcb_get_property_value_length(reply.get()));
         if (reply->type == incr || reply->bytes_after > 0 || length > TextRead::kMaxBytes) return {std::nullopt, TooLong()};
         std::string bytes(static_cast<const char*>(xcb_get_property_value(reply.get())), length);
-        return {latin1 ? FromLatin1(bytes) : std::move(bytes), {}};
+        // Latin-1, as the STRING target holds it, in UTF-8.
+        if (latin1) bytes = QString::fromLatin1(bytes.data(), qsizetype(bytes.size())).toStdString();
+        return {std::move(bytes), {}};
     }
     return {std::nullopt, "it holds no text"};
 }

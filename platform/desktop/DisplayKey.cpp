@@ -3,7 +3,6 @@
 #include <sys/random.h>
 
 #include <cstdlib>
-#include <memory>
 
 #include <QGuiApplication>
 
@@ -89,9 +88,8 @@ std::string ServerIdentity(xcb_connection_t* c) {
     const xcb_atom_t name = XcbAtom(c, "_TW_SERVER_IDENTITY");
     if (name == XCB_NONE) return {};
     const auto read = [&]() -> std::string {
-        std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-            xcb_get_property_reply(c, xcb_get_property(c, 0, root, name, XCB_ATOM_STRING, 0, kDigits / 4), nullptr),
-            &std::free);
+        const auto reply =
+            OwnReply(xcb_get_property_reply(c, xcb_get_property(c, 0, root, name, XCB_ATOM_STRING, 0, kDigits / 4), nullptr));
         if (!reply || reply->format != 8 || xcb_get_property_value_length(reply.get()) < int(kDigits)) return {};
         std::string token(static_cast<const char*>(xcb_get_property_value(reply.get())), kDigits);
         return token.find_first_not_of("0123456789abcdef") == std::string::npos ? token : std::string();
