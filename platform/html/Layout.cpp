@@ -27,8 +27,8 @@ namespace platform::html {
 
 namespace {
 
-// Threads that lay pages out, and threads that free documents.
-std::atomic<int> g_layingOut{0}, g_freeing{0};
+// Threads that lay pages out.
+std::atomic<int> g_layingOut{0};
 std::mutex g_limitsMutex;
 ProbeLimits g_limits;
 // One page at a time is laid out in the viewer: a job dropped while it lays out a large page
@@ -72,19 +72,15 @@ void ReapAtExit() {
     });
 }
 
-// Runs `work` on a thread of its own, counted while it runs; false when no thread could start.
+// Runs `work` on a thread of its own; false when no thread could start.
 // The thread has the stack the probe lays pages out on, and a megabyte for what runs below the
 // layout: a thread's own default is the user's stack limit, or 2 MB where there is none.
 // Qt's own thread, deleted once it has finished; it may outlive the window that started it,
 // and the viewer asks before it ends whether any still runs (platform/core/Threads.h).
 template <class F>
-bool OnThreadOfItsOwn(std::atomic<int>& running, F&& work, QObject* moved = nullptr) {
+bool OnThreadOfItsOwn(F&& work, QObject* moved = nullptr) {
     ReapEnded();
-    ++running;
-    QThread* thread = QThread::create([&running, work = std::forward<F>(work)]() mutable {
-        work();
-        --running;
-    });
+    QThread* thread = QThread::create(std::forward<F>(work));
     thread->setStackSize(uint(kLayoutStack + (std::size_t(1) << 20)));
     if (moved) moved->moveToThread(thread);
     thread->start();
@@ -95,7 +91,6 @@ bool OnThreadOfItsOwn(std::atomic<int>& running, F&& work, QObject* moved = null
         g_threads.push_back(thread);
         return true;
     }
-    --running;
     delete thread;
     return false;
 }
@@ -246,7 +241,12 @@ std::shared_ptr<PageJob> PageJob::Start(const fs::path& file, const PageLook& lo
     auto state = std::make_shared<State>();
     state->file = file;
     state->look = look;
-    if (!OnThreadOfItsOwn(g_layingOut, [state] { state->Run(state); })) {
+    ++g_layingOut;
+    if (!OnThreadOfItsOwn([state] {
+            state->Run(state);
+            --g_layingOut;
+        })) {
+        --g_layingOut;
         Report("cannot show " + file.string() + ": no thread to read it on");
         state->Finish(state, nullptr);
     }
@@ -278,7 +278,7 @@ void PageJob::Drop() {
     Dispose(std::move(doc));
 }
 
-int PageJob::Running() { return std::max(g_layingOut + g_freeing, ReapEnded()); }
+int PageJob::Running() { return ReapEnded(); }
 
 bool PageJob::Settle(std::chrono::milliseconds within) {
     const auto until = std::chrono::steady_clock::now() + within;
@@ -308,7 +308,6 @@ void Dispose(std::unique_ptr<PageDocument> doc) {
     if (!doc) return;
     PageDocument* freed = doc.release();
     if (!OnThreadOfItsOwn(
-            g_freeing,
             [freed] {
                 // A document moved here with timers running has them handed over by a queued
                 // call; taken here, they end with it instead of leaking with the call.
